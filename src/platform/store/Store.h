@@ -1,0 +1,53 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A named key-value store kept as one JSON file (NAME.json) in the store
+// directory. One object per name for the whole process. Writes replace the
+// file atomically (temp file, fsync, rename). A file that cannot be read is
+// kept as NAME.corrupt; the store then starts empty and says so on stderr.
+class Store {
+public:
+    // The folder for every store; the platform's pref path unless set.
+    // Call before the first open (tests and the headless driver do).
+    static void setDirectory(const std::filesystem::path& dir);
+    static std::filesystem::path directory();
+
+    // The store of that name, loaded from disk on first use.
+    static Store& open(const std::string& name);
+    // Forgets every open store (their files stay). Tests only.
+    static void closeAll();
+
+    const std::string& name() const { return name_; }
+    std::filesystem::path path() const;
+
+    // The whole store: always a JSON object.
+    const nlohmann::json& data() const { return data_; }
+    bool has(const std::string& key) const;
+    nlohmann::json get(const std::string& key, const nlohmann::json& fallback = nullptr) const;
+    // Changes memory only; flush() writes.
+    void set(const std::string& key, nlohmann::json value);
+    void remove(const std::string& key);
+    // Writes the whole store. False (and a line on stderr) when it fails;
+    // the previous file is then left untouched.
+    bool flush();
+
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store();
+
+private:
+    explicit Store(std::string name);
+    void load();
+
+    std::string name_;
+    nlohmann::json data_ = nlohmann::json::object();
+};
+
+}  // namespace platform
