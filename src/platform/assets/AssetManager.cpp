@@ -86,7 +86,7 @@ void AssetManager::plan() {
     planFolder("sounds", [this](const fs::path& f) { loadSound(f); });
     planFolder("fonts", [this](const fs::path& f) { fonts_.emplace(f.stem().string(), f); });
     const std::string textureFolder = textureFolderName(scale_);
-    planFolder(textureFolder, [this](const fs::path& f) { loadPage(f); });
+    planFolder(textureFolder, [this](const fs::path& f) { loadPage(f); }, ".png");
     // An atlas description needs its page.
     for (const fs::path& file : filesOf(root_ / textureFolder)) {
         if (lowerExtension(file) != ".xml") continue;
@@ -98,7 +98,8 @@ void AssetManager::plan() {
     }
 }
 
-void AssetManager::planFolder(const std::string& folder, const std::function<void(const fs::path&)>& load) {
+void AssetManager::planFolder(const std::string& folder, const std::function<void(const fs::path&)>& load,
+                              const std::string& onlyExtension) {
     const fs::path dir = root_ / folder;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
@@ -106,7 +107,7 @@ void AssetManager::planFolder(const std::string& folder, const std::function<voi
         return;
     }
     for (const fs::path& file : filesOf(dir)) {
-        if (folder.front() == 'x' && lowerExtension(file) != ".png") continue;
+        if (!onlyExtension.empty() && lowerExtension(file) != onlyExtension) continue;
         work_.push_back([load, file] { load(file); });
     }
 }

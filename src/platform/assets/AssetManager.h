@@ -88,7 +88,8 @@ public:
 private:
     AssetManager(float textureScale, std::filesystem::path root, SDL_Renderer* renderer);
     void plan();
-    void planFolder(const std::string& folder, const std::function<void(const std::filesystem::path&)>& load);
+    void planFolder(const std::string& folder, const std::function<void(const std::filesystem::path&)>& load,
+                    const std::string& onlyExtension = {});
     void loadPage(const std::filesystem::path& png);
     void loadXmlFolderFile(const std::filesystem::path& file);
     void loadParticle(const std::filesystem::path& file);
