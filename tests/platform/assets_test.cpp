@@ -164,6 +164,29 @@ TEST(AssetManagerAtlas, SequencesByPrefixAreSortedByNameAcrossPages) {
     EXPECT_EQ(lone->frameHeight, 3);
 }
 
+TEST(AssetManagerAtlas, PagesAreUploadedWhenARendererIsGiven) {
+    TempFolder root;
+    writePng(root.path() / "x1" / "Back_btn.png", 6, 4, {{{0, 0, 6, 4}, 0x3366ffff}});
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("assets", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        auto assets = AssetManager::create(1.0f, root.path(), renderer);
+        ASSERT_TRUE(assets);
+        assets->loadAll();
+        platform::TextureRef button = assets->texture("Back_btn");
+        ASSERT_TRUE(button);
+        EXPECT_NE(button->page->sdl(), nullptr);
+        EXPECT_NE(button->page->pixels(), nullptr);  // kept for hit tests
+        EXPECT_EQ(button->page->widthPx(), 6);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST(AssetManagerMissing, EachNameIsLoggedOnceAndListedInOrder) {
     TempFolder root;
     fs::create_directories(root.path() / "x1");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/MainThreadQueue.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/clock/Clock.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SoundClip.h"
@@ -228,4 +229,29 @@ TEST_F(SoundRealThread, BadClipsAndClosedDeviceLoadNothingAndPlayNothing) {
     EXPECT_FALSE(none.isPlaying());
     none.stop();
     EXPECT_EQ(none.positionMs(), 0.0);
+}
+
+TEST_F(SoundRealThread, AssetManagerLoadsSoundsByStemOnlyWithAnOpenDevice) {
+    const fs::path root = dir_ / "assets";
+    fs::create_directories(root / "sounds");
+    fs::copy_file(file("short.wav"), root / "sounds" / "97885071.wav", fs::copy_options::overwrite_existing);
+    {
+        // Without output the sound is known, silent, and not reported missing.
+        auto silent = platform::AssetManager::create(1.0f, root, nullptr);
+        ASSERT_TRUE(silent);
+        silent->loadAll();
+        EXPECT_FALSE(silent->sound("97885071"));
+        EXPECT_TRUE(silent->missingNames().empty());
+    }
+    AudioDevice device;
+    ASSERT_TRUE(device.isOpen()) << device.error();
+    auto assets = platform::AssetManager::create(1.0f, root, nullptr);
+    ASSERT_TRUE(assets);
+    assets->loadAll();
+    std::shared_ptr<SoundClip> music = assets->sound("97885071");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->name(), "97885071");
+    SoundChannel channel = music->play();
+    EXPECT_TRUE(channel.isPlaying());
+    channel.stop();
 }

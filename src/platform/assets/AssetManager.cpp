@@ -153,7 +153,11 @@ void AssetManager::loadParticle(const fs::path& file) {
 void AssetManager::loadSound(const fs::path& file) {
     const std::string ext = lowerExtension(file);
     if (ext != ".wav" && ext != ".ogg") return;
-    if (!AudioDevice::current()) return;  // silent run: sounds are not loaded
+    if (!AudioDevice::current()) {
+        // No audio output: the sound exists but plays nothing.
+        silentSounds_.insert(file.stem().string());
+        return;
+    }
     if (auto clip = SoundClip::load(file)) sounds_[file.stem().string()] = std::move(clip);
 }
 
@@ -224,7 +228,7 @@ std::vector<TextureRef> AssetManager::textures(const std::string& prefix) const 
 std::shared_ptr<SoundClip> AssetManager::sound(const std::string& id) const {
     auto it = sounds_.find(id);
     if (it != sounds_.end()) return it->second;
-    noteMissing("sound", id);
+    if (!silentSounds_.count(id)) noteMissing("sound", id);
     return nullptr;
 }
 

@@ -61,6 +61,8 @@ public:
     // Every texture whose name begins with `prefix`, sorted by name; empty
     // (and `prefix` logged as missing) when there is none.
     std::vector<TextureRef> textures(const std::string& prefix) const;
+    // Null when missing, and also (without counting as missing) for a sound
+    // file found while no audio device was open.
     std::shared_ptr<SoundClip> sound(const std::string& id) const;
     // Parsed XML document of xmls/NAME.xml; null when missing.
     const pugi::xml_document* xml(const std::string& name) const;
@@ -106,6 +108,7 @@ private:
 
     std::map<std::string, TextureRef> textures_;
     std::map<std::string, std::shared_ptr<SoundClip>> sounds_;
+    std::set<std::string> silentSounds_;  // found while no audio device was open
     std::map<std::string, std::unique_ptr<pugi::xml_document>> xmls_;
     std::map<std::string, std::vector<std::uint8_t>> bytes_;
     std::map<std::string, std::unique_ptr<pugi::xml_document>> particles_;

@@ -121,7 +121,12 @@ void HttpClient::run() {
         MainThreadQueue::instance().post(
             [weak, id = job.id, done = std::move(job.done), response = std::move(response)] {
                 std::shared_ptr<Shared> shared = weak.lock();
-                if (!shared || shared->pending.erase(id) == 0) return;  // client gone or cancelled
+                if (!shared) return;  // client gone
+                if (shared->pending.erase(id) == 0) {  // cancelled after it finished
+                    std::lock_guard lock(shared->mutex);
+                    shared->cancelled.erase(id);
+                    return;
+                }
                 if (done) done(response);
             });
     }
