@@ -255,3 +255,38 @@ TEST_F(SoundRealThread, AssetManagerLoadsSoundsByStemOnlyWithAnOpenDevice) {
     EXPECT_TRUE(channel.isPlaying());
     channel.stop();
 }
+
+TEST_F(SoundRealThread, ClipsAndHandlesOutlivingTheDeviceAreHarmless) {
+    std::shared_ptr<SoundClip> effect, stream;
+    SoundChannel a, b;
+    int completions = 0;
+    {
+        AudioDevice device;
+        ASSERT_TRUE(device.isOpen()) << device.error();
+        effect = SoundClip::load(file("long.wav"));
+        stream = SoundClip::load(file("long.wav"), SoundClip::Kind::Stream);
+        ASSERT_TRUE(effect && stream);
+        a = effect->play(1.0f, 1, [&] { ++completions; });
+        b = stream->play(1.0f, 1, [&] { ++completions; });
+        ASSERT_TRUE(a.isPlaying() && b.isPlaying());
+    }
+    MainThreadQueue::instance().drain();
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_FALSE(effect->play());
+    b.stop();
+    {
+        // A later device does not take the old handles for its own.
+        AudioDevice again;
+        ASSERT_TRUE(again.isOpen()) << again.error();
+        auto fresh = SoundClip::load(file("long.wav"));
+        SoundChannel c = fresh->play();
+        EXPECT_TRUE(c.isPlaying());
+        EXPECT_FALSE(a.isPlaying());
+        a.stop();
+        EXPECT_TRUE(c.isPlaying());
+        c.stop();
+    }
+    effect.reset();
+    stream.reset();
+}

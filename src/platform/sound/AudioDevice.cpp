@@ -69,7 +69,9 @@ AudioDevice* AudioDevice::current() { return activeDevice.load(); }
 
 void AudioDevice::setMasterVolume(float volume) {
     master_ = std::clamp(volume, 0.0f, 1.0f);
-    for (int slot = 0; slot < static_cast<int>(slots_.size()); ++slot) applyVolume(slot);
+    for (int slot = 0; slot < static_cast<int>(slots_.size()); ++slot) {
+        if (ended_[slot].load() < slots_[slot].serial) applyVolume(slot);  // idle channels stay silent
+    }
 }
 
 void AudioDevice::stopAll() {
@@ -136,7 +138,7 @@ void AudioDevice::halt(int slot) {
 }
 
 void AudioDevice::setVolume(const SoundChannel& channel, float volume) {
-    if (!owns(channel)) return;
+    if (!isPlaying(channel)) return;
     slots_[channel.slot_].volume = std::clamp(volume, 0.0f, 1.0f);
     applyVolume(channel.slot_);
 }
