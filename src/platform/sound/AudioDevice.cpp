@@ -56,9 +56,13 @@ AudioDevice::AudioDevice(int channels) {
 
 AudioDevice::~AudioDevice() {
     if (!open_) return;
-    stopAll();
+    // Unhooked first: closing posts nothing, so the device may be closed
+    // late in the program, after the main-thread queue has gone.
     Mix_ChannelFinished(nullptr);
     Mix_HookMusicFinished(nullptr);
+    onComplete_.clear();
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_CloseAudio();
     activeDevice.store(nullptr);
     Mix_Quit();
