@@ -124,10 +124,10 @@ private:
     static void replyChunked(int connection, const std::string& body) {
         std::string out = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
         for (std::size_t at = 0; at < body.size(); at += 4096) {
-            const std::string piece = body.substr(at, 4096);
+            const std::string chunk = body.substr(at, 4096);
             char size[16];
-            std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
-            out += size + piece + "\r\n";
+            std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+            out += size + chunk + "\r\n";
         }
         send(connection, out + "0\r\n\r\n");
     }

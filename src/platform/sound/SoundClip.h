@@ -12,9 +12,10 @@
 namespace platform {
 
 // A loaded sound: a decoded effect (Mix_Chunk, any number may play at once,
-// each on its own channel) or a streamed piece of music (Mix_Music, one at a
+// each on its own channel) or streamed music (Mix_Music, one stream at a
 // time: playing a stream replaces the stream that plays). Open the
-// AudioDevice before loading. Release clips before the device closes.
+// AudioDevice before loading. A clip may outlive the device; load clips
+// again for a device opened later.
 class SoundClip {
 public:
     enum class Kind { Effect, Stream };
