@@ -170,7 +170,10 @@ TEST(AssetManagerAtlas, PagesAreUploadedWhenARendererIsGiven) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("assets", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    // Software only (renderer and window surface): uploading is all this
+    // needs, and GL drivers leave leak reports in unnamed modules.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     {
         auto assets = AssetManager::create(1.0f, root.path(), renderer);
@@ -185,6 +188,7 @@ TEST(AssetManagerAtlas, PagesAreUploadedWhenARendererIsGiven) {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 }
 
 TEST(AssetManagerMissing, EachNameIsLoggedOnceAndListedInOrder) {
