@@ -14,9 +14,16 @@ namespace platform {
 namespace {
 // Longest step handed to animations after a stall, in seconds.
 constexpr double maxFrameStep = 0.25;
+// SDL is process-wide: one application at a time.
+bool applicationExists = false;
 }
 
 Application::Application(AppConfig config) : config_(std::move(config)) {
+    if (applicationExists) {
+        std::fprintf(stderr, "application: one is running already\n");
+        return;
+    }
+    applicationExists = owner_ = true;
     if (config_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -55,6 +62,8 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
 }
 
 Application::~Application() {
+    if (!owner_) return;
+    applicationExists = false;
     // The tree and everything queued go before the renderer their textures live in.
     Juggler::main().purge();
     stage_.reset();

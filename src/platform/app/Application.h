@@ -35,7 +35,7 @@ struct AppConfig {
     double fps = 60;
 };
 
-// The window, the renderer and the frame loop. One frame: poll events, drain
+// The window, the renderer and the frame loop; one at a time per process. One frame: poll events, drain
 // the MainThreadQueue, advance the main juggler by the frame time, send
 // enter-frame events, draw the stage, present, free destroyed objects.
 class Application : public EventDispatcher {
@@ -86,6 +86,7 @@ private:
     Point mouseToStage(int x, int y) const;
 
     AppConfig config_;
+    bool owner_ = false;  // false when another application was running
     bool sdlReady_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

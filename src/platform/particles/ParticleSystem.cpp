@@ -160,7 +160,10 @@ void ParticleSystem::advanceTime(double seconds) {
             }
             frameTime_ -= between;
         }
-        if (!std::isinf(emissionTime_)) emissionTime_ = std::max(0.0, emissionTime_ - seconds);
+        if (!std::isinf(emissionTime_)) {
+            emissionTime_ -= seconds;
+            if (emissionTime_ < 1e-9) emissionTime_ = 0;  // summed frame times fall a hair short
+        }
     } else {
         frameTime_ = 0;
     }
