@@ -55,9 +55,10 @@ bool Voice::waveFromName(const std::string& name, Wave& wave) {
 }
 
 void Voice::renderInto(std::vector<double>& mix, std::size_t start, bool wrap) const {
-    const std::size_t count = static_cast<std::size_t>(std::ceil(length() * sampleRate));
+    std::size_t count = static_cast<std::size_t>(std::ceil(length() * sampleRate));
     if (!wrap && mix.size() < start + count) mix.resize(start + count, 0.0);
     if (mix.empty()) return;
+    if (wrap) count = std::min(count, mix.size());  // a note never rings into its own start
 
     Noise noise(seed);
     double phase = 0.0;
