@@ -15,13 +15,13 @@ def f(v):
     return "0" if s in ("-0", "") else s
 
 
-def svg(path, w, h, body, defs="", frames=None):
+def svg(path, w, h, body, defs="", frames=None, view=None):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     fr = ' data-frames="%d"' % frames if frames else ""
     d = "<defs>%s</defs>\n" % defs if defs else ""
-    txt = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s"%s>\n%s%s\n</svg>\n'
-           % (f(w), f(h), f(w), f(h), fr, d, body))
+    txt = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s %s %s %s"%s>\n%s%s\n</svg>\n'
+           % (f(w), f(h), f(view[0]) if view else "0", f(view[1]) if view else "0", f(w), f(h), fr, d, body))
     with open(full, "w") as fh:
         fh.write(txt)
     WRITTEN.append(path)
