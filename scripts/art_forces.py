@@ -21,7 +21,7 @@ def spring_parts(dy="0", coil_s="1"):
 
 def draw_spring():
     amp = "12*sin(t*pi*2.5)*(1-t)"
-    d, b = spring_parts(dy=E("-" + amp), coil_s=E("(12+%s)/12" % amp))
+    d, b = spring_parts(dy=E("0-" + amp), coil_s=E("(12+%s)/12" % amp))
     svg("forces/sila_sprezyna_.svg", 119, 59, b, d, frames=12)
 
 

@@ -132,7 +132,7 @@ def draw_intro():
     y = "92-30*sin(min(f,15)/15*pi/2)+94*(max(f-15,0)/50)*(max(f-15,0)/50)"
     x = "192-10.6*max(f-15,0)/50"
     rd, rb = robot("rw")
-    b = g(rb, tr="translate(%s,%s) rotate(%s) translate(-10.5,-10.5)" % (E(x), E(y), E("-min(f,65)*5")),
+    b = g(rb, tr="translate(%s,%s) rotate(%s) translate(-10.5,-10.5)" % (E(x), E(y), E("0-min(f,65)*5")),
           op=E("min(1,max(0,66-f))"))
     svg("intro/Robot_wypadanie_.svg", 240, 180, b, rd, frames=70)
     # waving hand (drawn big, shown at half size)
