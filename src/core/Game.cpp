@@ -94,6 +94,7 @@ void Game::start() {
 
 void Game::klatka() {
     if (!graUruchomiona && ustawienia_.ladujAssety && Assets::assetManager()) postepLadowania(Assets::krok());
+    if (workerKomunikator_) workerKomunikator_->odbierzWiadomosci();
     if (IScreen* e = aktualnyEkran()) e->update();
     if (czasStartu_ && platform::Clock::current().frameSeconds() - *czasStartu_ >= kOpoznienieUslug) {
         czasStartu_.reset();
@@ -145,6 +146,7 @@ void Game::zmienEkran(int id) {
     std::unique_ptr<IScreen> nowy = fabryka->second(*this);
     IScreen* e = kontenerEkranow_->addChild(std::move(nowy));
     ekran_ = e->handle<IScreen>();
+    idBiezacego_ = id;
     if (id == PLAY_SCREEN && workerKomunikator_) workerKomunikator_->ustawPlansze(e->plansza());
     if (id == WELCOME_SCREEN) historiaEkranow_.clear();
     if (!historiaEkranow_.empty() && id != PLAY_SCREEN) backButton_->wlacz();

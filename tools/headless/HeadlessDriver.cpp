@@ -205,7 +205,7 @@ bool HeadlessDriver::writeShot(Application& app, const std::string& path) {
     return true;
 }
 
-int HeadlessDriver::run(const std::function<void(Application&)>& setup) {
+int HeadlessDriver::run(const std::function<void(Application&)>& setup, const std::function<void()>& teardown) {
     platform::AppConfig config;
     config.headless = true;
     config.width = width_;
@@ -214,6 +214,12 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup) {
     if (!assetsDir_.empty()) config.fontFolder = (std::filesystem::path(assetsDir_) / "fonts").string();
     Application app(config);
     if (!app.ok()) return 1;
+    struct Teardown {
+        const std::function<void()>& fn;
+        ~Teardown() {
+            if (fn) fn();
+        }
+    } teardownAtEnd{teardown};
     if (setup) setup(app);
     // The window's close button ends no headless run early.
     app.addEventListener(platform::appevents::close, [](platform::Event&) {});
