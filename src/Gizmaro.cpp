@@ -1,6 +1,7 @@
 #include "Gizmaro.h"
 
 #include "core/Assets.h"
+#include "managers/ManagerAnimacjiFX.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "platform/app/Application.h"
@@ -121,6 +122,7 @@ Gizmaro::~Gizmaro() {
     }
     if (splash_) splash_->destroy();
     SoundManager::instance().zapomnij();
+    ManagerAnimacjiFX::instancja().wyczysc();
     Assets::zwolnij();
     platform::DisposalQueue::instance().flush();
 }
