@@ -214,12 +214,6 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
     if (!assetsDir_.empty()) config.fontFolder = (std::filesystem::path(assetsDir_) / "fonts").string();
     Application app(config);
     if (!app.ok()) return 1;
-    struct Teardown {
-        const std::function<void()>& fn;
-        ~Teardown() {
-            if (fn) fn();
-        }
-    } teardownAtEnd{teardown};
     if (setup) setup(app);
     // The window's close button ends no headless run early.
     app.addEventListener(platform::appevents::close, [](platform::Event&) {});
@@ -241,8 +235,9 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
         out << report.dump(2) << '\n';
         if (!out) {
             std::fprintf(stderr, "gizmaro-headless: report %s cannot be written\n", reportPath_.c_str());
-            return 1;
+            failed_ = true;
         }
     }
+    if (teardown) teardown();
     return failed_ ? 1 : 0;
 }
