@@ -132,8 +132,12 @@ void Game::ustawBackButton() {
 
 void Game::zmienEkran(int id) {
     auto fabryka = fabryki_.find(id);
-    if (fabryka == fabryki_.end() || !kontenerEkranow_) {
+    if (fabryka == fabryki_.end()) {
         std::fprintf(stderr, "game: no screen has id %d; staying on the current one\n", id);
+        return;
+    }
+    if (!kontenerEkranow_) {
+        std::fprintf(stderr, "game: screen %d asked for before the game has started\n", id);
         return;
     }
     if (IScreen* stary = aktualnyEkran()) {
