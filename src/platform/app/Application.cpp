@@ -5,9 +5,13 @@
 #include "platform/display/DisposalQueue.h"
 #include "platform/tween/Juggler.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace platform {
 
@@ -16,6 +20,19 @@ namespace {
 constexpr double maxFrameStep = 0.25;
 // SDL is process-wide: one application at a time.
 bool applicationExists = false;
+
+// Keeps the loaded GL libraries resident until the process ends. SDL unloads
+// them at SDL_Quit; after that a leak checker can no longer name them, and
+// their own allocations could not be told from ours.
+int pinGlLibrary(dl_phdr_info* info, size_t, void*) {
+    const std::string name = info->dlpi_name ? info->dlpi_name : "";
+    for (const char* part : {"libEGL", "libGL", "_dri", "libgallium", "libLLVM", "libglapi"})
+        if (name.find(part) != std::string::npos) {
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+        }
+    return 0;
+}
 }
 
 Application::Application(AppConfig config) : config_(std::move(config)) {
@@ -54,6 +71,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
             return;
         }
     }
+    if (config_.headless) dl_iterate_phdr(pinGlLibrary, nullptr);
     fonts_ = std::make_unique<FontLibrary>(config_.fontFolder);
     support_ = std::make_unique<RenderSupport>(renderer_, fonts_.get());
     stage_ = std::make_unique<Stage>();
