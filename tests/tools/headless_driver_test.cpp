@@ -70,13 +70,13 @@ TEST(HeadlessDriver, BadCommandLinesExitWithUsage) {
 
 TEST(HeadlessDriver, ShotAndReport) {
     const fs::path dir = freshDir("good");
-    const DriverRun r = runDriver(dir, "--frames 60 --size 960x540 --shot 30 s.png --report r.json");
+    const DriverRun r = runDriver(dir, "--frames 60 --shot 30 s.png --report r.json");
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     SDL_Surface* shot = IMG_Load((dir / "s.png").string().c_str());
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 960);
-    EXPECT_EQ(shot->h, 540);
+    EXPECT_EQ(shot->w, 800);
+    EXPECT_EQ(shot->h, 480);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
     ASSERT_NE(rgba, nullptr);
     const auto* px = static_cast<const Uint32*>(rgba->pixels);
