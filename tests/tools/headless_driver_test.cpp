@@ -96,3 +96,24 @@ TEST(HeadlessDriver, ShotAndReport) {
     EXPECT_TRUE(report.at("frame_ms_p99").is_number());
     EXPECT_GE(report.at("frame_ms_p99").get<double>(), report.at("frame_ms_median").get<double>());
 }
+
+TEST(HeadlessDriver, TapReachesTheSceneAtItsFrame) {
+    // The demo's button flashes the screen white when tapped.
+    auto brightness = [](const fs::path& png) {
+        SDL_Surface* shot = IMG_Load(png.string().c_str());
+        if (!shot) return -1;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+        const auto* p = static_cast<const Uint8*>(rgba->pixels) + 50 * rgba->pitch + 50 * 4;
+        const int sum = p[0] + p[1] + p[2];
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(shot);
+        return sum;
+    };
+    const fs::path dir = freshDir("tap");
+    ASSERT_EQ(runDriver(dir, "--frames 12 --shot 10 before.png --tap 11 400 328 --shot 11 after.png").exitCode, 0);
+    ASSERT_EQ(runDriver(dir, "--frames 12 --tap 11 10 10 --shot 11 missed.png").exitCode, 0);
+    const int before = brightness(dir / "before.png");
+    ASSERT_GE(before, 0);
+    EXPECT_GT(brightness(dir / "after.png"), before + 200);
+    EXPECT_EQ(brightness(dir / "missed.png"), before);
+}

@@ -42,9 +42,10 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     }
     applicationExists = owner_ = true;
     if (config_.headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        // Over whatever the environment says: a headless run is the same everywhere.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
         Clock::replace(std::make_unique<ManualClock>());
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -64,7 +65,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     renderer_ = SDL_CreateRenderer(window_, -1, accel);
     if (!renderer_) {
         std::fprintf(stderr, "renderer: %s; using the software renderer\n", SDL_GetError());
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
