@@ -183,12 +183,16 @@ bool Application::runFrame() {
     while (SDL_PollEvent(&e)) handle(e);
     MainThreadQueue::instance().drain();
 
+    double dt = 0;
     if (config_.headless) {
-        if (auto* manual = dynamic_cast<ManualClock*>(&Clock::current())) manual->advance(1.0 / config_.fps);
+        // Exactly one frame's time, so runs repeat to the last bit.
+        dt = 1.0 / config_.fps;
+        if (auto* manual = dynamic_cast<ManualClock*>(&Clock::current())) manual->advance(dt);
+    } else {
+        const double now = Clock::current().frameSeconds();
+        dt = std::clamp(now - lastFrameSeconds_, 0.0, maxFrameStep);
+        lastFrameSeconds_ = now;
     }
-    const double now = Clock::current().frameSeconds();
-    const double dt = std::clamp(now - lastFrameSeconds_, 0.0, maxFrameStep);
-    lastFrameSeconds_ = now;
 
     if (rendering_) {
         Juggler::main().advanceTime(dt);
