@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -32,17 +33,26 @@ DriverRun runDriver(const fs::path& dir, const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
-fs::path freshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("gizmaro-headless-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+// A folder of this process alone (other builds may run the same tests at
+// once), removed at the end of the test.
+struct TempDir {
+    explicit TempDir(const std::string& name)
+        : path(fs::temp_directory_path() / ("gizmaro-headless-" + name + "-" + std::to_string(getpid()))) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
 
 }  // namespace
 
 TEST(HeadlessDriver, BadCommandLinesExitWithUsage) {
-    const fs::path dir = freshDir("bad");
+    const TempDir temp("bad");
+    const fs::path& dir = temp.path;
     const char* const rows[] = {
         "--bogus",
         "stray",
@@ -69,7 +79,8 @@ TEST(HeadlessDriver, BadCommandLinesExitWithUsage) {
 }
 
 TEST(HeadlessDriver, ShotAndReport) {
-    const fs::path dir = freshDir("good");
+    const TempDir temp("good");
+    const fs::path& dir = temp.path;
     const DriverRun r = runDriver(dir, "--frames 60 --shot 30 s.png --report r.json");
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
@@ -109,7 +120,8 @@ TEST(HeadlessDriver, TapReachesTheSceneAtItsFrame) {
         SDL_FreeSurface(shot);
         return sum;
     };
-    const fs::path dir = freshDir("tap");
+    const TempDir temp("tap");
+    const fs::path& dir = temp.path;
     ASSERT_EQ(runDriver(dir, "--frames 12 --shot 10 before.png --tap 11 400 328 --shot 11 after.png").exitCode, 0);
     ASSERT_EQ(runDriver(dir, "--frames 12 --tap 11 10 10 --shot 11 missed.png").exitCode, 0);
     const int before = brightness(dir / "before.png");
