@@ -1,5 +1,7 @@
 #include "headless/HeadlessDriver.h"
 
+#include "platform/assets/AssetManager.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -137,7 +139,12 @@ HeadlessDriver::HeadlessDriver() {
         return {};
     });
 
-    setReportField("missing_assets", [] { return nlohmann::json::array(); });
+    setReportField("missing_assets", [] {
+        auto names = nlohmann::json::array();
+        if (const platform::AssetManager* assets = platform::AssetManager::current())
+            for (const std::string& name : assets->missingNames()) names.push_back(name);
+        return names;
+    });
     setReportField("frame_ms_median", [this] { return percentile(frameMs_, 0.5); });
     setReportField("frame_ms_p99", [this] { return percentile(frameMs_, 0.99); });
 }
