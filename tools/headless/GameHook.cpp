@@ -1,7 +1,6 @@
 #include "headless/GameHook.h"
 
 #include "Gizmaro.h"
-#include "core/Assets.h"
 #include "managers/ManagerZyc.h"
 #include "platform/store/Store.h"
 
@@ -30,10 +29,6 @@ GameHook::GameHook(HeadlessDriver& driver) : driver_(driver) {
             stores[entry.path().stem().string()] = nlohmann::json::parse(in, nullptr, false);
         }
         return stores;
-    });
-    driver_.setReportField("missing_assets", [] {
-        platform::AssetManager* assets = Assets::assetManager();
-        return assets ? nlohmann::json(assets->missingNames()) : nlohmann::json::array();
     });
 }
 
