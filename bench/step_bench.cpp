@@ -1,0 +1,176 @@
+#include "AllocationCounter.h"
+#include "Percentiles.h"
+
+#include "elementy/Przeszkoda_Fizyka.h"
+#include "elementy/RejestrFizyki.h"
+#include "platform/physics/Space.h"
+#include "platform/worker/ByteBuffer.h"
+#include "platform/worker/Channel.h"
+#include "platform/worker/Message.h"
+#include "workerSystem/MessageType.h"
+#include "workerSystem/Rekordy.h"
+#include "workerSystem/ScenaFizyki.h"
+#include "workerSystem/SimulationWorker.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+using platform::physics::BodyType;
+
+namespace {
+
+std::vector<cpVect> prostokat(double w, double h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
+
+// Benchmark-only kinds: a 20 x 20 dynamic box and a 60 x 12 static piece.
+class Pudlo : public Przeszkoda_Fizyka {
+public:
+    Pudlo(SimulationWorker* w, int id, double x, double y, double r, double s) : Przeszkoda_Fizyka(w, id, x, y, r, s) {
+        szer = 20;
+        wys = 20;
+        polygony = {prostokat(szer, wys)};
+        typ = "dynamiczna";
+        wysrodkujPolygony();
+        utworzCialo(BodyType::Dynamic);
+    }
+};
+
+class Polka : public Przeszkoda_Fizyka {
+public:
+    Polka(SimulationWorker* w, int id, double x, double y, double r, double s) : Przeszkoda_Fizyka(w, id, x, y, r, s) {
+        szer = 60;
+        wys = 12;
+        polygony = {prostokat(szer, wys)};
+        typ = "statyk";
+        wysrodkujPolygony();
+        skalujPolygony();
+        utworzCialo(BodyType::Static);
+    }
+};
+
+template <class T>
+RejestrFizyki::FabrykaPrzeszkody fabryka() {
+    return [](platform::physics::Space&, SimulationWorker* w, int id, double x, double y, double r, double s, int,
+              int) { return std::make_unique<T>(w, id, x, y, r, s); };
+}
+
+// The ball, 300 boxes in a heap over a floor, 100 static pieces.
+std::vector<RekordPrzeszkody> ciezkaPlansza() {
+    auto& r = RejestrFizyki::instance();
+    r.przeszkody.zarejestruj("bench.dynamiczne::Pudlo_Fizyka", fabryka<Pudlo>());
+    r.przeszkody.zarejestruj("bench.statyczne::Polka_Fizyka", fabryka<Polka>());
+    std::vector<RekordPrzeszkody> out;
+    auto dodaj = [&](int id, const char* klasa, double x, double y, double rot) {
+        RekordPrzeszkody rec;
+        rec.id = id;
+        rec.klasa = klasa;
+        rec.posX = x;
+        rec.posY = y;
+        rec.posRot = rot;
+        out.push_back(rec);
+    };
+    dodaj(0, "com.zembrikon.elementy.dynamiczne::Pilka", 40, 100, 0);
+    for (int i = 0; i < 300; ++i) {
+        dodaj(100 + i, "bench.dynamiczne::Pudlo", 120 + (i % 30) * 24.0, 900 - (i / 30) * 24.0, 0.01 * (i % 7));
+    }
+    for (int i = 0; i < 60; ++i) {  // the floor
+        dodaj(1000 + i, "bench.statyczne::Polka", 30 + i * 58.0, 1000, 0);
+    }
+    for (int i = 0; i < 40; ++i) {  // walls and shelves
+        dodaj(2000 + i, "bench.statyczne::Polka", i < 20 ? 0.0 : 3600.0, 1000 - (i % 20) * 60.0, 1.5708);
+    }
+    return out;
+}
+
+struct Strona {
+    std::shared_ptr<platform::Channel> doMain = std::make_shared<platform::Channel>();
+    std::shared_ptr<platform::ByteBuffer> bajty = std::make_shared<platform::ByteBuffer>(1 << 16);
+    SimulationWorker worker{doMain, bajty};
+    platform::Message wiadomosc;
+    platform::ByteBuffer ramka{1 << 16};
+
+    explicit Strona(const std::vector<RekordPrzeszkody>& plansza) {
+        platform::ByteBuffer b;
+        Rekordy::zapiszPrzeszkody(b, plansza);
+        platform::Message m;
+        m.code = MessageType::BOARD_HEIGHT;
+        m.values[0] = 2000;
+        m.valueCount = 1;
+        worker.onChannelMessage(m);
+        m.code = MessageType::BUILD_BOARD;
+        m.valueCount = 0;
+        m.bytes.assign(b.bytes().begin(), b.bytes().end());
+        worker.onChannelMessage(m);
+        m.code = MessageType::START;
+        worker.onChannelMessage(m);
+    }
+    // The main side's work on a frame: decode every record.
+    double odbierz() {
+        double suma = 0;
+        while (doMain->tryReceive(wiadomosc)) {
+            if (wiadomosc.code != MessageType::POSITIONS) {
+                continue;
+            }
+            ramka.swapBytes(wiadomosc.bytes);
+            const int n = ramka.readShort();
+            for (int i = 0; i < n; ++i) {
+                suma += ramka.readInt();
+                suma += ramka.readFloat() + ramka.readFloat() + ramka.readFloat() + ramka.readFloat();
+            }
+            suma += ramka.readFloat() + ramka.readFloat();
+        }
+        return suma;
+    }
+};
+
+}  // namespace
+
+// One STEP with its positions frame (worker side, then main-side decoding),
+// against raw Chipmunk stepping an identical space twice at 1/120 s.
+static void BM_StepHeavyBoard(benchmark::State& state) {
+    const auto plansza = ciezkaPlansza();
+    Strona scena(plansza);
+    Strona surowa(plansza);
+    platform::Message step;
+    step.code = MessageType::STEP;
+    for (int i = 0; i < 600; ++i) {  // let the heap settle and warm every buffer
+        scena.worker.onChannelMessage(step);
+        scena.odbierz();
+        cpSpaceStep(surowa.worker.scenaFizyki().space().raw(), ScenaFizyki::KROK);
+        cpSpaceStep(surowa.worker.scenaFizyki().space().raw(), ScenaFizyki::KROK);
+    }
+    std::vector<double> krok, surowy;
+    krok.reserve(1 << 16);
+    surowy.reserve(1 << 16);
+    std::uint64_t alokacjeWorkera = 0, alokacjeMain = 0;
+    cpSpace* raw = surowa.worker.scenaFizyki().space().raw();
+    for (auto _ : state) {
+        const auto a0 = bench::allocationCount();
+        const auto t0 = std::chrono::steady_clock::now();
+        scena.worker.onChannelMessage(step);
+        const auto a1 = bench::allocationCount();
+        benchmark::DoNotOptimize(scena.odbierz());
+        const auto t1 = std::chrono::steady_clock::now();
+        const auto a2 = bench::allocationCount();
+        cpSpaceStep(raw, ScenaFizyki::KROK);
+        cpSpaceStep(raw, ScenaFizyki::KROK);
+        const auto t2 = std::chrono::steady_clock::now();
+        alokacjeWorkera += a1 - a0;
+        alokacjeMain += a2 - a1;
+        if (krok.size() < krok.capacity()) {
+            krok.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            surowy.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        }
+    }
+    const double n = static_cast<double>(std::max<std::size_t>(krok.size(), 1));
+    state.counters["step_median_us"] = bench::quantile(krok, 0.5);
+    state.counters["step_p99_us"] = bench::quantile(krok, 0.99);
+    state.counters["raw_median_us"] = bench::quantile(surowy, 0.5);
+    state.counters["raw_p99_us"] = bench::quantile(surowy, 0.99);
+    state.counters["overhead_ratio"] = bench::quantile(krok, 0.5) / bench::quantile(surowy, 0.5);
+    state.counters["worker_allocs_per_step"] = static_cast<double>(alokacjeWorkera) / n;
+    state.counters["main_allocs_per_step"] = static_cast<double>(alokacjeMain) / n;
+}
+BENCHMARK(BM_StepHeavyBoard)->Iterations(3000);

@@ -1,0 +1,95 @@
+#include "core/WorkerKomunikator.h"
+
+#include "interfaces/IOdbiorcaWorkera.h"
+#include "math/Konwersja.h"
+#include "workerSystem/MessageType.h"
+#include "workerSystem/SimulationWorker.h"
+
+#include <cstdio>
+#include <exception>
+
+WorkerKomunikator::WorkerKomunikator(platform::Worker::Mode mode) { onWorkerLoaded(mode); }
+
+WorkerKomunikator::~WorkerKomunikator() { zatrzymaj(); }
+
+void WorkerKomunikator::onWorkerLoaded(platform::Worker::Mode mode) {
+    worker_ = std::make_unique<platform::Worker>(&SimulationWorker::entry, mode);
+    workerToMain_message_ = std::make_shared<platform::Channel>();
+    mainToWorker_message_ = std::make_shared<platform::Channel>();
+    worker_->setSharedProperty(SimulationWorker::WORKER_TO_MAIN, workerToMain_message_);
+    worker_->setSharedProperty(SimulationWorker::MAIN_TO_WORKER, mainToWorker_message_);
+    worker_->setSharedProperty(SimulationWorker::POSITION_BYTES, std::make_shared<platform::ByteBuffer>(65536));
+    worker_->start();
+}
+
+void WorkerKomunikator::zatrzymaj() {
+    if (worker_) {
+        worker_->stop();
+    }
+}
+
+void WorkerKomunikator::wyslij(int code, std::initializer_list<double> values) {
+    mainToWorker_message_->send(code, values);
+}
+
+void WorkerKomunikator::wyslijRekord(int code) { mainToWorker_message_->sendRecord(code, positionBytes_); }
+
+void WorkerKomunikator::odbierzWiadomosci() {
+    while (workerToMain_message_->tryReceive(wiadomosc_)) {
+        onChannelMessage(wiadomosc_);
+    }
+}
+
+void WorkerKomunikator::onChannelMessage(platform::Message& m) {
+    IOdbiorcaWorkera* plansza = plansza_;
+    if (!plansza) {
+        return;
+    }
+    try {
+        switch (m.code) {
+            case MessageType::POSITIONS:
+                czytajPozycje(m);
+                break;
+            case MessageType::DESTROYED:
+                plansza->zniszczPrzeszkode(Konwersja::naInt32(m.value(0)));
+                break;
+            case MessageType::HIT:
+                plansza->uderzPrzeszkode(Konwersja::naInt32(m.value(0)), m.value(1));
+                break;
+            case MessageType::JOINT_BROKEN:
+                plansza->usunJointsa(Konwersja::naInt32(m.value(0)), Konwersja::naInt32(m.value(1)),
+                                     Konwersja::naInt32(m.value(2)));
+                break;
+            case MessageType::SPRING_BOUNCE:
+                plansza->odbijSprezyne(Konwersja::naInt32(m.value(0)));
+                break;
+            case MessageType::RESET_DONE:
+                plansza->resetujPlansze();
+                break;
+            default:
+                break;  // ERROR, FPS and the start-up marks are dropped
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "worker link: report %d not applied: %s\n", m.code, e.what());
+    }
+}
+
+void WorkerKomunikator::czytajPozycje(platform::Message& m) {
+    ramka_.swapBytes(m.bytes);
+    if (ramka_.length() == 0) {
+        return;
+    }
+    const int ilosc = ramka_.readShort();
+    for (int i = 0; i < ilosc; ++i) {
+        const int id = ramka_.readInt();
+        const double x = ramka_.readFloat();
+        const double y = ramka_.readFloat();
+        const double obrot = ramka_.readFloat();
+        const double skala = ramka_.readFloat();
+        plansza_->ustawPrzeszkode(id, x, y, obrot, skala);
+    }
+    const double vx = ramka_.readFloat();
+    const double vy = ramka_.readFloat();
+    plansza_->ustawPredkoscPilki(vx, vy);
+    plansza_->odswiezPrzeszkody();
+}

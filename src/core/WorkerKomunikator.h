@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/worker/ByteBuffer.h"
+#include "platform/worker/Channel.h"
+#include "platform/worker/Message.h"
+#include "platform/worker/Worker.h"
+
+#include <initializer_list>
+#include <memory>
+
+class IOdbiorcaWorkera;
+
+// The main program's end of the worker link: starts the simulation worker,
+// hands it the channels and its buffer, and routes every report to the board
+// attached with ustawPlansze. Reports arriving with no board attached are
+// dropped. Senders write their record into positionBytes() and send the code.
+//
+// Each side has its own byte buffer (the worker's is handed over as the
+// shared property "positionBytes"); every record travels as its own copy in
+// the channel entry, so the two threads never touch the same bytes.
+class WorkerKomunikator {
+public:
+    explicit WorkerKomunikator(platform::Worker::Mode mode = platform::Worker::Mode::Thread);
+    ~WorkerKomunikator();
+    WorkerKomunikator(const WorkerKomunikator&) = delete;
+    WorkerKomunikator& operator=(const WorkerKomunikator&) = delete;
+
+    // nullptr detaches the board; nothing is kept pointing at it.
+    void ustawPlansze(IOdbiorcaWorkera* plansza) { plansza_ = plansza; }
+    IOdbiorcaWorkera* plansza() const { return plansza_; }
+
+    platform::Channel& mainToWorker_message() { return *mainToWorker_message_; }
+    platform::ByteBuffer& positionBytes() { return positionBytes_; }
+    void wyslij(int code, std::initializer_list<double> values = {});
+    // The code with the record written into positionBytes().
+    void wyslijRekord(int code);
+
+    // Handles every report that has arrived; called once per frame.
+    void odbierzWiadomosci();
+    void onChannelMessage(platform::Message& wiadomosc);
+    // Stops the worker and joins its thread (the destructor does it too).
+    void zatrzymaj();
+
+private:
+    void onWorkerLoaded(platform::Worker::Mode mode);
+    void czytajPozycje(platform::Message& wiadomosc);
+
+    std::shared_ptr<platform::Channel> workerToMain_message_;
+    std::shared_ptr<platform::Channel> mainToWorker_message_;
+    platform::ByteBuffer positionBytes_{4096};
+    platform::ByteBuffer ramka_{65536};
+    platform::Message wiadomosc_;
+    IOdbiorcaWorkera* plansza_ = nullptr;
+    std::unique_ptr<platform::Worker> worker_;
+};

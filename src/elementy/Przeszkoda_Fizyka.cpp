@@ -1,0 +1,89 @@
+#include "elementy/Przeszkoda_Fizyka.h"
+
+#include "platform/physics/Space.h"
+#include "workerSystem/MessageType.h"
+#include "workerSystem/SimulationWorker.h"
+
+#include <numbers>
+
+Przeszkoda_Fizyka::Przeszkoda_Fizyka(SimulationWorker* simulationWorker, int id, double x, double y, double rotation,
+                                     double skala)
+    : Obiekt_Fizyczny(simulationWorker), id(id), skala(1.0 * skala), posX(x), posY(y), posRot(rotation) {
+    typ = "przeszkoda";
+}
+
+void Przeszkoda_Fizyka::takeHit(double sila) {
+    if (zniszczalny) {
+        obrazenia += sila;
+        if (obrazenia >= wytrzymalosc) {
+            obrazenia = -10000.0;
+            boom();
+            return;
+        }
+    }
+    simulationWorker->sendToMain(MessageType::HIT, {static_cast<double>(id), sila});
+}
+
+void Przeszkoda_Fizyka::boom() {
+    usunCialo();
+    simulationWorker->sendToMain(MessageType::DESTROYED, {static_cast<double>(id)});
+}
+
+void Przeszkoda_Fizyka::resetHitow() {
+    obrazenia = 0.0;
+    predkoscUderzeniaX = 0.0;
+    predkoscUderzeniaY = 0.0;
+}
+
+void Przeszkoda_Fizyka::reset(platform::physics::Space& space) {
+    usunCialo();
+    polozenieIKat(posX, posY, posRot);
+    body.setVelocity(cpvzero);
+    body.setAngularVelocity(0.0);
+    body.setTorque(0.0);
+    body.setForce(cpvzero);
+    for (const auto& shape : body.shapes()) {
+        cpShapeSetSurfaceVelocity(shape->raw(), cpvzero);
+    }
+    space.add(body);
+}
+
+void Przeszkoda_Fizyka::odpalAkcje() {
+    if (dodatkowaAkcja) {
+        wykonajAkcje();
+    }
+}
+
+void Przeszkoda_Fizyka::wykonajAkcje() { velocity(dodatkowaWartoscX, dodatkowaWartoscY); }
+
+void Przeszkoda_Fizyka::resetElementowPowiazanych(platform::physics::Space*) {}
+
+void Przeszkoda_Fizyka::powiazObiekty(Przeszkoda_Fizyka* partner) { obiektPowiazany = partner; }
+
+void Przeszkoda_Fizyka::skaluj(double nowaSkala) {
+    skala = nowaSkala;
+    skalaKsztaltow_ *= nowaSkala * odwrotnoscSkali;
+    body.scaleShapes(skalaKsztaltow_);
+    odwrotnoscSkali = 1.0 / nowaSkala;
+}
+
+void Przeszkoda_Fizyka::wysrodkujPolygony() {
+    for (auto& polygon : polygony) {
+        for (cpVect& v : polygon) {
+            v.x -= szer / 2;
+            v.y -= wys / 2;
+        }
+    }
+}
+
+void Przeszkoda_Fizyka::skalujPolygony() {
+    const double f = skala * odwrotnoscSkali;
+    for (auto& polygon : polygony) {
+        for (cpVect& v : polygon) {
+            v = cpvmult(v, f);
+        }
+    }
+    odwrotnoscSkali = 1.0 / skala;
+}
+
+double Przeszkoda_Fizyka::rad2deg(double radians) { return radians / std::numbers::pi * 180.0; }

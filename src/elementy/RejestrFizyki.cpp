@@ -1,0 +1,17 @@
+#include "elementy/RejestrFizyki.h"
+
+#include "elementy/dynamiczne/Pilka_Fizyka.h"
+
+RejestrFizyki& RejestrFizyki::instance() {
+    static RejestrFizyki rejestr;
+    return rejestr;
+}
+
+RejestrFizyki::RejestrFizyki() {
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Fizyka",
+                           [](platform::physics::Space& space, SimulationWorker* worker, int id, double x, double y,
+                              double rot, double skala, int warstwa, int powiazany) {
+                               return std::make_unique<Pilka_Fizyka>(space, worker, id, x, y, rot, skala, warstwa,
+                                                                     powiazany);
+                           });
+}

@@ -1,0 +1,320 @@
+#include "managers/ManagerPlansz.h"
+
+#include "BuildSettings.h"
+#include "core/Assets.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+#include <string_view>
+
+std::vector<DaneSetu> ManagerPlansz::planszeDane;
+
+namespace {
+
+constexpr const char* kPrefiksElementu = "com.zembrikon.elementy.";
+constexpr const char* kPrefiksGrafiki = "com.zembrikon.elementy.grafiki::";
+constexpr const char* kPrefiksSily = "com.zembrikon.elementy.sily.";
+
+// Decimal text as a number; absent reads as 0, unreadable as 0 with a line on stderr.
+double liczba(const pugi::xml_node& node, const char* name) {
+    pugi::xml_attribute attr = node.attribute(name);
+    if (!attr) return 0.0;
+    std::string_view text = attr.value();
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        std::fprintf(stderr, "catalogue: <%s %s=\"%s\"> is not a number; reading 0\n", node.name(), name,
+                     attr.value());
+        return 0.0;
+    }
+    return value;
+}
+
+int calkowita(const pugi::xml_node& node, const char* name) {
+    double value = liczba(node, name);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        std::fprintf(stderr, "catalogue: <%s %s=\"%s\"> is out of range; reading 0\n", node.name(), name,
+                     node.attribute(name).value());
+        return 0;
+    }
+    return static_cast<int>(value);
+}
+
+unsigned naturalna(const pugi::xml_node& node, const char* name) {
+    int value = calkowita(node, name);
+    return value < 0 ? 0u : static_cast<unsigned>(value);
+}
+
+bool flaga(const pugi::xml_node& node, const char* name) {
+    return std::string_view(node.attribute(name).value()) == "true";
+}
+
+double radiany(double stopnie) { return stopnie * std::numbers::pi / 180.0; }
+
+DanePrzeszkody przeszkoda(const pugi::xml_node& p) {
+    DanePrzeszkody d;
+    d.klasa = std::string(kPrefiksElementu) + p.attribute("k").value();
+    d.posX = liczba(p, "x");
+    d.posY = liczba(p, "y");
+    d.posRot = radiany(liczba(p, "r"));
+    d.skala = liczba(p, "s");
+    d.id = calkowita(p, "id");
+    d.warstwa = calkowita(p, "w");
+    if (p.attribute("idObiektPowiazany")) d.idObiektPowiazany = calkowita(p, "idObiektPowiazany");
+    if (p.attribute("dodatkowaAkcja")) {
+        d.dodatkowaAkcja = true;
+        d.dodatkowaWartoscX = liczba(p, "dodatkowaWartoscX");
+        d.dodatkowaWartoscY = liczba(p, "dodatkowaWartoscY");
+    }
+    return d;
+}
+
+DaneGrafiki grafika(const pugi::xml_node& g) {
+    DaneGrafiki d;
+    d.nazwa = g.attribute("nazwa").value();
+    d.klasa = std::string(kPrefiksGrafiki) + g.attribute("k").value();
+    d.x = liczba(g, "x");
+    d.y = liczba(g, "y");
+    d.rotation = radiany(liczba(g, "r"));
+    d.skala = liczba(g, "s");
+    d.warstwa = calkowita(g, "w");
+    d.layer = g.attribute("layer").value();
+    return d;
+}
+
+DanePlanszy plansza(const pugi::xml_node& node) {
+    DanePlanszy d;
+    d.nrSetu = naturalna(node, "nrSetu");
+    d.nrPlanszy = naturalna(node, "nrPlanszy");
+    d.dostepna = flaga(node, "dostepna");
+    d.newForce = flaga(node, "newForce");
+    d.newElement = flaga(node, "newElement");
+    d.score = liczba(node, "score");
+    d.wynikMax = liczba(node, "wynikMax");
+    d.wys = liczba(node, "wys");
+    d.szer = liczba(node, "szer");
+    for (pugi::xml_node p : node.children("p")) d.przeszkody.push_back(przeszkoda(p));
+    for (pugi::xml_node g : node.children("g")) d.grafiki.push_back(grafika(g));
+    if (pugi::xml_node pilka = node.child("pilka")) {
+        d.pilka.x = liczba(pilka, "x");
+        d.pilka.y = liczba(pilka, "y");
+    }
+    if (pugi::xml_node dolek = node.child("dolek")) {
+        d.dolek.x = liczba(dolek, "x");
+        d.dolek.y = liczba(dolek, "y");
+        d.dolek.skala = liczba(dolek, "s");
+        d.dolek.rotation = liczba(dolek, "r");
+    }
+    for (pugi::xml_node sila : node.children("dostepnaSila"))
+        d.silyDoWykorzystania.push_back({std::string(kPrefiksSily) + sila.attribute("k").value()});
+    if (pugi::xml_node ile = node.child("dostepnaSilaIle")) d.silyDoWykorzystaniaIle = calkowita(ile, "ile");
+    for (pugi::xml_node ikonka : node.children("pIkonki")) {
+        DanePrzeszkodyIkonki i;
+        i.klasa = std::string(kPrefiksGrafiki) + ikonka.attribute("k").value();
+        i.grafika = ikonka.attribute("grafika").value();
+        i.x = liczba(ikonka, "x");
+        i.y = liczba(ikonka, "y");
+        d.przeszkodyIkonki.push_back(std::move(i));
+    }
+    return d;
+}
+
+bool parsuj(pugi::xml_document& doc, const std::string& xml, const char* what) {
+    pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        std::fprintf(stderr, "%s: not well-formed XML at byte %lld: %s\n", what,
+                     static_cast<long long>(result.offset), result.description());
+        return false;
+    }
+    if (!doc.document_element()) {
+        std::fprintf(stderr, "%s: the document has no root element\n", what);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ManagerPlansz::wczytajDane(const std::string& zaszyfrowanyKatalog, const std::string& dodatkiXml) {
+    std::optional<std::string> xml = odszyfrujKatalog(zaszyfrowanyKatalog);
+    if (!xml) {
+        planszeDane.clear();
+        return false;
+    }
+    if (!wczytajKatalog(*xml)) return false;
+    scalDodatki(dodatkiXml);
+    return true;
+}
+
+bool ManagerPlansz::wczytajDane() {
+    platform::AssetManager* assets = Assets::assetManager();
+    const std::vector<std::uint8_t>* appData = assets ? assets->bytes("appData") : nullptr;
+    if (!appData) {
+        planszeDane.clear();
+        std::fprintf(stderr, "catalogue: the asset appData is missing\n");
+        return false;
+    }
+    std::optional<std::string> xml = odszyfrujKatalog(std::string(appData->begin(), appData->end()));
+    if (!xml || !wczytajKatalog(*xml)) {
+        planszeDane.clear();
+        return false;
+    }
+    if (const pugi::xml_document* dodatki = assets->xml("planszeDodatki")) scalDodatki(*dodatki);
+    return true;
+}
+
+std::optional<std::string> ManagerPlansz::odszyfrujKatalog(const std::string& zaszyfrowanyKatalog) {
+    // The catalogue cipher is not built in yet: plain XML passes through.
+    (void)build_settings::catalogueKey;
+    std::string_view text = zaszyfrowanyKatalog;
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\r' ||
+                             text.front() == '\t' || text.front() == '\xEF' || text.front() == '\xBB' ||
+                             text.front() == '\xBF'))
+        text.remove_prefix(1);
+    if (text.empty() || text.front() != '<') {
+        std::fprintf(stderr, "catalogue: appData is enciphered and this build cannot decipher it\n");
+        return std::nullopt;
+    }
+    return zaszyfrowanyKatalog;
+}
+
+bool ManagerPlansz::wczytajKatalog(const std::string& xml) {
+    planszeDane.clear();
+    pugi::xml_document doc;
+    if (!parsuj(doc, xml, "catalogue")) return false;
+    std::vector<DaneSetu> sety;
+    for (pugi::xml_node set : doc.document_element().children("set")) {
+        DaneSetu s;
+        s.nrSetu = naturalna(set, "nrSetu");
+        s.bitmapaSetu = set.attribute("bitmapaSetu").value();
+        s.dostepny = flaga(set, "dostepny");
+        for (pugi::xml_node p : set.children("plansza")) s.plansze.push_back(plansza(p));
+        sety.push_back(std::move(s));
+    }
+    if (sety.empty()) {
+        std::fprintf(stderr, "catalogue: the document holds no sets\n");
+        return false;
+    }
+    planszeDane = std::move(sety);
+    return true;
+}
+
+bool ManagerPlansz::scalDodatki(const std::string& xml) {
+    pugi::xml_document doc;
+    if (!parsuj(doc, xml, "planszeDodatki")) return false;
+    scalDodatki(doc);
+    return true;
+}
+
+void ManagerPlansz::scalDodatki(const pugi::xml_document& doc) {
+    for (pugi::xml_node node : doc.document_element().children("plansza")) {
+        unsigned set = naturalna(node, "nrSetu");
+        unsigned nr = naturalna(node, "nrPlanszy");
+        DanePlanszy* d = planszaOdZera(set, nr);
+        if (!d) {
+            std::fprintf(stderr, "planszeDodatki: set %u has no board %u; its extras are skipped\n", set, nr);
+            continue;
+        }
+        std::vector<DaneDodatku> dodatki;
+        for (pugi::xml_node dodatek : node.children("dodatek")) dodatki.push_back({dodatek.attribute("klasa").value()});
+        d->dodatki = std::move(dodatki);
+    }
+}
+
+DanePlanszy* ManagerPlansz::planszaOdZera(unsigned set, unsigned plansza) {
+    if (set >= planszeDane.size()) return nullptr;
+    auto& plansze = planszeDane[set].plansze;
+    return plansza < plansze.size() ? &plansze[plansza] : nullptr;
+}
+
+DanePlanszy* ManagerPlansz::dane(unsigned set, unsigned plansza) {
+    return plansza == 0 ? nullptr : planszaOdZera(set, plansza - 1);
+}
+
+const DaneSetu* ManagerPlansz::daneSetu(unsigned set) {
+    return set < planszeDane.size() ? &planszeDane[set] : nullptr;
+}
+
+bool ManagerPlansz::czyDostepna(unsigned set, unsigned plansza) {
+    const DanePlanszy* d = dane(set, plansza);
+    return d && d->dostepna;
+}
+
+bool ManagerPlansz::dostepny(unsigned set) {
+    const DaneSetu* s = daneSetu(set);
+    return s && s->dostepny;
+}
+
+std::string ManagerPlansz::bitmapaSetu(unsigned set) {
+    const DaneSetu* s = daneSetu(set);
+    return s ? s->bitmapaSetu : std::string();
+}
+
+unsigned ManagerPlansz::ileSetow() { return static_cast<unsigned>(planszeDane.size()); }
+
+unsigned ManagerPlansz::ilePlansz(unsigned set) {
+    const DaneSetu* s = daneSetu(set);
+    return s ? static_cast<unsigned>(s->plansze.size()) : 0u;
+}
+
+unsigned ManagerPlansz::ileUkonczonych(unsigned set) {
+    const DaneSetu* s = daneSetu(set);
+    if (!s) return 0;
+    unsigned n = 0;
+    for (const DanePlanszy& p : s->plansze)
+        if (p.score != 0.0) ++n;
+    return n;
+}
+
+bool ManagerPlansz::czyJestKolejna(unsigned set, unsigned plansza) {
+    return static_cast<unsigned long long>(ilePlansz(set)) > plansza + 1ULL;
+}
+
+double ManagerPlansz::wynikPlanszy(unsigned set, unsigned plansza) {
+    const DanePlanszy* d = planszaOdZera(set, plansza);
+    return d ? d->score : 0.0;
+}
+
+void ManagerPlansz::ustawWynik(unsigned set, unsigned plansza, unsigned punkty, unsigned gwiazdki) {
+    DanePlanszy* d = planszaOdZera(set, plansza);
+    if (!d || !(punkty > d->score)) return;
+    d->score = punkty;
+    d->scoreGwiazdki = gwiazdki;
+}
+
+void ManagerPlansz::odblokujKolejna(unsigned set, unsigned plansza) {
+    if (plansza == std::numeric_limits<unsigned>::max()) return;
+    if (DanePlanszy* nastepna = planszaOdZera(set, plansza + 1)) nastepna->dostepna = true;
+}
+
+std::vector<WpisPostepu> ManagerPlansz::daneDoZapisu() {
+    std::vector<WpisPostepu> wpisy;
+    for (const DaneSetu& s : planszeDane)
+        for (const DanePlanszy& p : s.plansze)
+            wpisy.push_back({p.nrSetu, p.nrPlanszy, p.dostepna, p.score, p.scoreGwiazdki});
+    return wpisy;
+}
+
+void ManagerPlansz::wczytajZapis(const std::vector<WpisPostepu>& zapis) {
+    unsigned pominiete = 0;
+    for (const WpisPostepu& wpis : zapis) {
+        DanePlanszy* d = planszaOdZera(wpis.nrSetu, wpis.nrPlanszy);
+        if (!d) {
+            ++pominiete;
+            continue;
+        }
+        d->dostepna = wpis.dostepna;
+        d->score = wpis.score;
+        d->scoreGwiazdki = wpis.scoreGwiazdki;
+    }
+    if (pominiete > 0)
+        std::fprintf(stderr, "saved progress: %u entries name boards the catalogue lacks; skipped\n", pominiete);
+}

@@ -1,0 +1,121 @@
+#include "platform/physics/Body.h"
+
+#include "platform/physics/Joint.h"
+#include "platform/physics/Space.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::physics {
+
+Body::Body() : body_(cpBodyNew(0.0, 0.0)) { cpBodySetUserData(body_, this); }
+
+Body::~Body() {
+    if (space_) {
+        space_->remove(*this);
+    }
+    for (Joint* joint : joints_) {
+        joint->forgetBody(*this);
+    }
+    shapes_.clear();
+    cpBodyFree(body_);
+}
+
+Body* Body::fromRaw(const cpBody* body) { return static_cast<Body*>(cpBodyGetUserData(body)); }
+
+Shape& Body::addCircle(double radius, cpVect offset, const Material& material) {
+    if (space_) {
+        throw std::logic_error("Body: shapes are added before the body enters a space");
+    }
+    shapes_.push_back(std::unique_ptr<Shape>(new Shape(*this, radius, offset, material)));
+    return *shapes_.back();
+}
+
+Shape& Body::addPolygon(std::span<const cpVect> vertices, const Material& material) {
+    if (space_) {
+        throw std::logic_error("Body: shapes are added before the body enters a space");
+    }
+    shapes_.push_back(std::unique_ptr<Shape>(new Shape(*this, vertices, material)));
+    return *shapes_.back();
+}
+
+void Body::build(BodyType type) {
+    if (space_) {
+        throw std::logic_error("Body: built before it enters a space");
+    }
+    type_ = type;
+    mass_ = 0.0;
+    cpVect weighted = cpvzero;
+    for (const auto& shape : shapes_) {
+        const double m = shape->mass();
+        mass_ += m;
+        weighted = cpvadd(weighted, cpvmult(shape->centroid(), m));
+    }
+    centroid_ = mass_ > 0.0 ? cpvmult(weighted, 1.0 / mass_) : cpvzero;
+    moment_ = 0.0;
+    for (const auto& shape : shapes_) {
+        const double m = shape->mass();
+        moment_ += shape->momentAboutCentroid(m) + m * cpvlengthsq(cpvsub(shape->centroid(), centroid_));
+    }
+    rolls_ = false;
+    if (type == BodyType::Dynamic) {
+        for (const auto& shape : shapes_) {
+            rolls_ = rolls_ || (shape->kind() == Shape::Kind::Circle && shape->material().rollingFriction > 0.0);
+        }
+    }
+
+    switch (type) {
+        case BodyType::Static:
+            cpBodySetType(body_, CP_BODY_TYPE_STATIC);
+            break;
+        case BodyType::Kinematic:
+            cpBodySetType(body_, CP_BODY_TYPE_KINEMATIC);
+            break;
+        case BodyType::Dynamic:
+            cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
+            // A shapeless dynamic body still needs a usable mass for the solver.
+            cpBodySetMass(body_, mass_ > 0.0 ? mass_ : 1.0);
+            cpBodySetMoment(body_, moment_ > 0.0 ? moment_ : 1.0);
+            cpBodySetCenterOfGravity(body_, centroid_);
+            break;
+    }
+}
+
+void Body::scaleShapes(double factor) {
+    for (const auto& shape : shapes_) {
+        shape->scale(factor);
+    }
+    if (space_ && type_ == BodyType::Static) {
+        cpSpaceReindexShapesForBody(space_->raw(), body_);
+    }
+}
+
+void Body::setCollisionType(cpCollisionType type) {
+    for (const auto& shape : shapes_) {
+        shape->setCollisionType(type);
+    }
+}
+
+void Body::setPosition(cpVect position) {
+    cpBodySetPosition(body_, position);
+    if (space_ && type_ == BodyType::Static && !space_->locked()) {
+        cpSpaceReindexShapesForBody(space_->raw(), body_);
+    }
+}
+
+void Body::setAngle(double radians) {
+    cpBodySetAngle(body_, radians);
+    if (space_ && type_ == BodyType::Static && !space_->locked()) {
+        cpSpaceReindexShapesForBody(space_->raw(), body_);
+    }
+}
+
+void Body::applyImpulse(cpVect impulse) {
+    cpBodyApplyImpulseAtWorldPoint(body_, impulse, cpBodyLocalToWorld(body_, cpBodyGetCenterOfGravity(body_)));
+}
+
+void Body::applyImpulseAtWorldPoint(cpVect impulse, cpVect point) {
+    cpBodyApplyImpulseAtWorldPoint(body_, impulse, point);
+}
+
+}  // namespace platform::physics

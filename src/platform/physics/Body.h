@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/physics/Material.h"
+#include "platform/physics/Shape.h"
+
+#include <chipmunk/chipmunk.h>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace platform::physics {
+
+class Joint;
+class Space;
+
+enum class BodyType { Dynamic, Kinematic, Static };
+
+// A rigid body with the shapes it owns. Build it (shapes, then build() with
+// its type) before it enters a space: mass, centroid and moment come from the
+// shapes then, and stay finite for static and kinematic bodies too. A body
+// belongs to at most one space; it enters and leaves with its shapes, and
+// leaving takes its joints out of the space as well. A body is never
+// destroyed while its space is inside a step.
+class Body {
+public:
+    Body();
+    ~Body();
+    Body(const Body&) = delete;
+    Body& operator=(const Body&) = delete;
+
+    Shape& addCircle(double radius, cpVect offset, const Material& material);
+    Shape& addPolygon(std::span<const cpVect> vertices, const Material& material);
+    // Sets the type and computes mass, centroid and moment from the shapes.
+    void build(BodyType type);
+
+    BodyType type() const { return type_; }
+    double mass() const { return mass_; }
+    double moment() const { return moment_; }
+    cpVect centroid() const { return centroid_; }
+    const std::vector<std::unique_ptr<Shape>>& shapes() const { return shapes_; }
+    // Scales every shape about the body's origin, relative to the shapes as built.
+    void scaleShapes(double factor);
+    void setCollisionType(cpCollisionType type);
+
+    cpVect position() const { return cpBodyGetPosition(body_); }
+    void setPosition(cpVect position);
+    double angle() const { return cpBodyGetAngle(body_); }
+    void setAngle(double radians);
+    cpVect velocity() const { return cpBodyGetVelocity(body_); }
+    void setVelocity(cpVect velocity) { cpBodySetVelocity(body_, velocity); }
+    double angularVelocity() const { return cpBodyGetAngularVelocity(body_); }
+    void setAngularVelocity(double w) { cpBodySetAngularVelocity(body_, w); }
+    void setTorque(double torque) { cpBodySetTorque(body_, torque); }
+    void setForce(cpVect force) { cpBodySetForce(body_, force); }
+    // An impulse (world coordinates) at the centre of gravity: no spin.
+    void applyImpulse(cpVect impulse);
+    void applyImpulseAtWorldPoint(cpVect impulse, cpVect point);
+    cpVect localToWorld(cpVect local) const { return cpBodyLocalToWorld(body_, local); }
+
+    Space* space() const { return space_; }
+    void* userData() const { return userData_; }
+    void setUserData(void* data) { userData_ = data; }
+    // Whether rolling friction applies (a dynamic body with a rolling circle).
+    bool rolls() const { return rolls_; }
+
+    cpBody* raw() const { return body_; }
+    static Body* fromRaw(const cpBody* body);
+
+private:
+    friend class Space;
+    friend class Joint;
+
+    cpBody* body_;
+    BodyType type_ = BodyType::Dynamic;
+    std::vector<std::unique_ptr<Shape>> shapes_;
+    std::vector<Joint*> joints_;
+    Space* space_ = nullptr;
+    void* userData_ = nullptr;
+    double mass_ = 0.0;
+    double moment_ = 0.0;
+    cpVect centroid_{0, 0};
+    bool rolls_ = false;
+};
+
+}  // namespace platform::physics

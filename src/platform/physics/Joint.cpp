@@ -1,0 +1,52 @@
+#include "platform/physics/Joint.h"
+
+#include "platform/physics/Body.h"
+#include "platform/physics/Space.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::physics {
+
+Joint::Joint(Body& a, Body& b, cpConstraint* constraint) : a_(&a), b_(&b), constraint_(constraint) {
+    cpConstraintSetUserData(constraint_, this);
+    a.joints_.push_back(this);
+    b.joints_.push_back(this);
+}
+
+std::unique_ptr<Joint> Joint::distance(Body& a, Body& b, cpVect anchorA, cpVect anchorB, double min, double max) {
+    return std::unique_ptr<Joint>(new Joint(a, b, cpSlideJointNew(a.raw(), b.raw(), anchorA, anchorB, min, max)));
+}
+
+std::unique_ptr<Joint> Joint::pivot(Body& a, Body& b, cpVect anchorA, cpVect anchorB) {
+    return std::unique_ptr<Joint>(new Joint(a, b, cpPivotJointNew2(a.raw(), b.raw(), anchorA, anchorB)));
+}
+
+Joint::~Joint() {
+    if (space_) {
+        space_->remove(*this);
+    }
+    for (Body* body : {a_, b_}) {
+        if (body) {
+            auto& list = body->joints_;
+            list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        }
+    }
+    cpConstraintFree(constraint_);
+}
+
+bool Joint::breakable() const { return std::isfinite(breakForce_); }
+
+void Joint::forgetBody(Body& body) {
+    if (space_) {
+        space_->remove(*this);
+    }
+    if (a_ == &body) {
+        a_ = nullptr;
+    }
+    if (b_ == &body) {
+        b_ = nullptr;
+    }
+}
+
+}  // namespace platform::physics

@@ -1,0 +1,297 @@
+#include "platform/physics/Space.h"
+
+#include "platform/physics/Body.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/Material.h"
+#include "platform/physics/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform::physics {
+
+Space::Space(cpVect gravity, int iterations) : space_(cpSpaceNew()) {
+    cpSpaceSetGravity(space_, gravity);
+    cpSpaceSetIterations(space_, iterations);
+    cpSpaceSetSleepTimeThreshold(space_, INFINITY);  // sleeping off
+    cpSpaceSetUserData(space_, this);
+    cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
+    handler->preSolveFunc = &Space::preSolveTrampoline;
+    handler->userData = this;
+    pairs_.reserve(256);
+    pending_.reserve(32);
+    broken_.reserve(16);
+}
+
+Space::~Space() {
+    tearingDown_ = true;
+    stepping_ = false;
+    while (!joints_.empty()) {
+        remove(*joints_.back());
+    }
+    while (!bodies_.empty()) {
+        remove(*bodies_.back());
+    }
+    cpSpaceFree(space_);
+}
+
+bool Space::contains(const Body& body) const { return body.space_ == this; }
+
+void Space::add(Body& body) {
+    if (body.space_ == this) {
+        return;
+    }
+    if (stepping_) {
+        postStep(&body, [this, &body] { add(body); });
+        return;
+    }
+    if (body.space_) {
+        body.space_->remove(body);
+    }
+    cpSpaceAddBody(space_, body.raw());
+    for (const auto& shape : body.shapes_) {
+        cpSpaceAddShape(space_, shape->raw());
+    }
+    body.space_ = this;
+    bodies_.push_back(&body);
+}
+
+void Space::remove(Body& body) {
+    if (body.space_ != this) {
+        return;
+    }
+    if (stepping_) {
+        postStep(&body, [this, &body] { remove(body); });
+        return;
+    }
+    for (Joint* joint : body.joints_) {
+        if (joint->space_ == this) {
+            remove(*joint);
+        }
+    }
+    for (const auto& shape : body.shapes_) {
+        cpSpaceRemoveShape(space_, shape->raw());
+    }
+    cpSpaceRemoveBody(space_, body.raw());
+    body.space_ = nullptr;
+    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
+}
+
+void Space::add(Joint& joint) {
+    if (joint.space_ == this || !joint.a_ || !joint.b_) {
+        return;
+    }
+    if (stepping_) {
+        postStep(&joint, [this, &joint] { add(joint); });
+        return;
+    }
+    if (joint.space_) {
+        joint.space_->remove(joint);
+    }
+    cpSpaceAddConstraint(space_, joint.raw());
+    joint.space_ = this;
+    joints_.push_back(&joint);
+}
+
+void Space::remove(Joint& joint) {
+    if (joint.space_ != this) {
+        return;
+    }
+    if (stepping_) {
+        postStep(&joint, [this, &joint] { remove(joint); });
+        return;
+    }
+    cpSpaceRemoveConstraint(space_, joint.raw());
+    joint.space_ = nullptr;
+    joints_.erase(std::find(joints_.begin(), joints_.end(), &joint));
+}
+
+void Space::setContactListener(cpCollisionType a, cpCollisionType b, ContactListener begin,
+                               ContactListener separate) {
+    begin_ = std::move(begin);
+    separate_ = std::move(separate);
+    cpCollisionHandler* handler = cpSpaceAddCollisionHandler(space_, a, b);
+    handler->beginFunc = &Space::beginTrampoline;
+    handler->separateFunc = &Space::separateTrampoline;
+    handler->preSolveFunc = &Space::preSolveTrampoline;
+    handler->userData = this;
+}
+
+void Space::addBreakListener(BreakListener listener) { breakListeners_.push_back(std::move(listener)); }
+
+void Space::postStep(const void* key, std::function<void()> change) {
+    if (!stepping_) {
+        change();
+        return;
+    }
+    for (const Pending& p : pending_) {
+        if (p.key == key) {
+            return;
+        }
+    }
+    pending_.push_back({key, std::move(change)});
+}
+
+void Space::keepError(std::exception_ptr error) {
+    if (!error_) {
+        error_ = std::move(error);
+    }
+}
+
+Space::PairCount* Space::findPair(cpBody* a, cpBody* b) {
+    if (a > b) {
+        std::swap(a, b);
+    }
+    for (PairCount& p : pairs_) {
+        if (p.a == a && p.b == b) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+cpBool Space::beginTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer data) {
+    auto* self = static_cast<Space*>(data);
+    try {
+        self->onShapesBegin(arb);
+    } catch (...) {
+        self->keepError(std::current_exception());
+    }
+    return cpTrue;
+}
+
+void Space::separateTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer data) {
+    auto* self = static_cast<Space*>(data);
+    try {
+        self->onShapesSeparate(arb);
+    } catch (...) {
+        self->keepError(std::current_exception());
+    }
+}
+
+cpBool Space::preSolveTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer) {
+    cpShape* a;
+    cpShape* b;
+    cpArbiterGetShapes(arb, &a, &b);
+    const Material& ma = Shape::fromRaw(a)->material();
+    const Material& mb = Shape::fromRaw(b)->material();
+    cpArbiterSetRestitution(arb, Material::combine(ma.elasticity, mb.elasticity));
+    cpArbiterSetFriction(arb, Material::combine(ma.dynamicFriction, mb.dynamicFriction));
+    return cpTrue;
+}
+
+void Space::onShapesBegin(cpArbiter* arb) {
+    cpBody* a;
+    cpBody* b;
+    cpArbiterGetBodies(arb, &a, &b);
+    if (PairCount* pair = findPair(a, b)) {
+        ++pair->count;
+        return;
+    }
+    pairs_.push_back({std::min(a, b), std::max(a, b), 1});
+    if (begin_ && !tearingDown_) {
+        begin_(*Body::fromRaw(a), *Body::fromRaw(b));
+    }
+}
+
+void Space::onShapesSeparate(cpArbiter* arb) {
+    cpBody* a;
+    cpBody* b;
+    cpArbiterGetBodies(arb, &a, &b);
+    PairCount* pair = findPair(a, b);
+    if (!pair) {
+        return;
+    }
+    if (--pair->count > 0) {
+        return;
+    }
+    *pair = pairs_.back();
+    pairs_.pop_back();
+    if (separate_ && !tearingDown_) {
+        separate_(*Body::fromRaw(a), *Body::fromRaw(b));
+    }
+}
+
+void Space::breakJoints(double dt) {
+    broken_.clear();
+    for (Joint* joint : joints_) {
+        if (joint->breakable() && joint->impulse() / dt > joint->breakForce()) {
+            broken_.push_back(joint);
+        }
+    }
+    for (Joint* joint : broken_) {
+        remove(*joint);
+        for (const BreakListener& listener : breakListeners_) {
+            try {
+                listener(*joint);
+            } catch (...) {
+                keepError(std::current_exception());
+            }
+        }
+    }
+}
+
+void Space::applyRollingFriction() {
+    for (Body* body : bodies_) {
+        if (!body->rolls()) {
+            continue;
+        }
+        struct Sum {
+            double angularImpulse = 0.0;
+        } sum;
+        cpBodyEachArbiter(
+            body->raw(),
+            [](cpBody*, cpArbiter* arb, void* data) {
+                cpShape* mine;
+                cpShape* other;
+                cpArbiterGetShapes(arb, &mine, &other);
+                const Shape* shape = Shape::fromRaw(mine);
+                if (shape->kind() != Shape::Kind::Circle) {
+                    return;
+                }
+                const double mu = Material::combine(shape->material().rollingFriction,
+                                                    Shape::fromRaw(other)->material().rollingFriction);
+                const double normal = std::fabs(cpvdot(cpArbiterTotalImpulse(arb), cpArbiterGetNormal(arb)));
+                static_cast<Sum*>(data)->angularImpulse += mu * normal * shape->radius();
+            },
+            &sum);
+        if (sum.angularImpulse <= 0.0) {
+            continue;
+        }
+        const double w = body->angularVelocity();
+        const double slowed = std::max(0.0, std::fabs(w) - sum.angularImpulse / body->moment());
+        body->setAngularVelocity(std::copysign(slowed, w));
+    }
+}
+
+void Space::runPending() {
+    // A change may queue further changes; they run in this pass too.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        auto change = std::move(pending_[i].change);
+        try {
+            change();
+        } catch (...) {
+            keepError(std::current_exception());
+        }
+    }
+    pending_.clear();
+}
+
+void Space::step(double dt) {
+    stepping_ = true;
+    cpSpaceStep(space_, dt);
+    stepping_ = false;
+    // Breaks and rolling friction run unlocked; their changes apply at once.
+    breakJoints(dt);
+    applyRollingFriction();
+    stepping_ = false;
+    runPending();
+    if (error_) {
+        std::exception_ptr error = std::move(error_);
+        error_ = nullptr;
+        std::rethrow_exception(error);
+    }
+}
+
+}  // namespace platform::physics

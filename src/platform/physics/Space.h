@@ -1,0 +1,97 @@
+#pragma once
+
+#include <chipmunk/chipmunk.h>
+
+#include <exception>
+#include <functional>
+#include <vector>
+
+namespace platform::physics {
+
+class Body;
+class Joint;
+
+// A physics space. Bodies and joints are owned elsewhere; the space only holds
+// them and takes every one out when it is destroyed, so the same bodies can
+// move into a new space. Sleeping is off.
+//
+// Callbacks never let an exception unwind through the engine: the first one
+// raised in a contact, break or post-step callback is kept and rethrown by
+// step() once the sub-step is over and the space is consistent again.
+class Space {
+public:
+    // Called once when two bodies start touching (their first shape pair
+    // begins) and once when they stop (their last shape pair separates).
+    using ContactListener = std::function<void(Body& a, Body& b)>;
+    using BreakListener = std::function<void(Joint& joint)>;
+
+    explicit Space(cpVect gravity = cpvzero, int iterations = 10);
+    ~Space();
+    Space(const Space&) = delete;
+    Space& operator=(const Space&) = delete;
+
+    // Adding or removing inside a step is deferred to the end of the sub-step.
+    void add(Body& body);
+    void remove(Body& body);
+    void add(Joint& joint);
+    void remove(Joint& joint);
+
+    // Listens for contacts between shapes of collision types a and b.
+    void setContactListener(cpCollisionType a, cpCollisionType b, ContactListener begin,
+                            ContactListener separate = {});
+    void addBreakListener(BreakListener listener);
+    // Runs `change` once the current sub-step is over (at once outside a
+    // step); a key already waiting in this sub-step is ignored.
+    void postStep(const void* key, std::function<void()> change);
+
+    // One sub-step of dt seconds: the engine's step, then broken joints,
+    // rolling friction and the deferred changes.
+    void step(double dt);
+    bool locked() const { return stepping_; }
+
+    // Bodies in the order they entered (removal keeps the order of the rest).
+    const std::vector<Body*>& bodies() const { return bodies_; }
+    const std::vector<Joint*>& joints() const { return joints_; }
+    bool contains(const Body& body) const;
+    cpVect gravity() const { return cpSpaceGetGravity(space_); }
+    cpSpace* raw() const { return space_; }
+
+    // Contact callbacks keep their failure here (for the engine trampolines).
+    void keepError(std::exception_ptr error);
+
+private:
+    struct PairCount {
+        cpBody* a;
+        cpBody* b;
+        int count;
+    };
+    struct Pending {
+        const void* key;
+        std::function<void()> change;
+    };
+
+    static cpBool beginTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
+    static void separateTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
+    static cpBool preSolveTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
+    void onShapesBegin(cpArbiter* arb);
+    void onShapesSeparate(cpArbiter* arb);
+    void breakJoints(double dt);
+    void applyRollingFriction();
+    void runPending();
+    PairCount* findPair(cpBody* a, cpBody* b);
+
+    cpSpace* space_;
+    std::vector<Body*> bodies_;
+    std::vector<Joint*> joints_;
+    std::vector<PairCount> pairs_;
+    std::vector<Pending> pending_;
+    std::vector<Joint*> broken_;
+    std::vector<BreakListener> breakListeners_;
+    ContactListener begin_;
+    ContactListener separate_;
+    std::exception_ptr error_;
+    bool stepping_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace platform::physics

@@ -1,0 +1,91 @@
+#include "workerSystem/Rekordy.h"
+
+#include "math/Konwersja.h"
+
+void Rekordy::zapiszPrzeszkody(platform::ByteBuffer& bufor, std::span<const RekordPrzeszkody> przeszkody) {
+    bufor.clear();
+    bufor.writeShort(static_cast<std::int32_t>(przeszkody.size()));
+    for (const RekordPrzeszkody& r : przeszkody) {
+        bufor.writeShort(r.id);
+        bufor.writeName(r.klasa);
+        bufor.writeFloat(static_cast<float>(r.posX));
+        bufor.writeFloat(static_cast<float>(r.posY));
+        bufor.writeFloat(static_cast<float>(r.posRot));
+        bufor.writeFloat(static_cast<float>(r.skala));
+        bufor.writeShort(r.warstwa);
+        bufor.writeShort(r.idObiektPowiazany);
+        bufor.writeShort(r.dodatkowaAkcja ? 1 : 0);
+        if (r.dodatkowaAkcja) {
+            bufor.writeFloat(static_cast<float>(r.dodatkowaWartoscX));
+            bufor.writeFloat(static_cast<float>(r.dodatkowaWartoscY));
+        }
+    }
+}
+
+void Rekordy::czytajPrzeszkody(platform::ByteBuffer& bufor, std::vector<RekordPrzeszkody>& przeszkody) {
+    bufor.setPosition(0);
+    const int n = bufor.readShort();
+    for (int i = 0; i < n; ++i) {
+        RekordPrzeszkody r;
+        r.id = bufor.readShort();
+        bufor.readName(r.klasa);
+        r.posX = bufor.readFloat();
+        r.posY = bufor.readFloat();
+        r.posRot = bufor.readFloat();
+        r.skala = bufor.readFloat();
+        r.warstwa = bufor.readShort();
+        r.idObiektPowiazany = bufor.readShort();
+        r.dodatkowaAkcja = bufor.readShort() == 1;
+        if (r.dodatkowaAkcja) {
+            r.dodatkowaWartoscX = bufor.readFloat();
+            r.dodatkowaWartoscY = bufor.readFloat();
+        }
+        przeszkody.push_back(std::move(r));
+    }
+}
+
+void Rekordy::zapiszSile(platform::ByteBuffer& bufor, std::int32_t id, std::string_view klasa, double x, double y) {
+    bufor.clear();
+    bufor.writeShort(id);
+    bufor.writeName(klasa);
+    bufor.writeFloat(static_cast<float>(x));
+    bufor.writeFloat(static_cast<float>(y));
+}
+
+RekordSily Rekordy::czytajSile(platform::ByteBuffer& bufor) {
+    bufor.setPosition(0);
+    RekordSily r;
+    r.id = bufor.readShort();
+    bufor.readName(r.klasa);
+    r.x = bufor.readFloat();
+    r.y = bufor.readFloat();
+    return r;
+}
+
+void Rekordy::zapiszUsunSile(platform::ByteBuffer& bufor, std::int32_t id) {
+    bufor.clear();
+    bufor.writeShort(id);
+}
+
+std::int32_t Rekordy::czytajUsunSile(platform::ByteBuffer& bufor) {
+    bufor.setPosition(0);
+    return bufor.readShort();
+}
+
+void Rekordy::zapiszPozycjeSily(platform::ByteBuffer& bufor, const PozycjaSily& p) {
+    bufor.clear();
+    bufor.writeShort(p.id);
+    bufor.writeFloat(static_cast<float>(p.x));
+    bufor.writeFloat(static_cast<float>(p.y));
+    bufor.writeFloat(static_cast<float>(p.rotation));
+}
+
+PozycjaSily Rekordy::czytajPozycjeSily(platform::ByteBuffer& bufor) {
+    bufor.setPosition(0);
+    PozycjaSily p;
+    p.id = bufor.readShort();
+    p.x = bufor.readFloat();
+    p.y = bufor.readFloat();
+    p.rotation = bufor.readFloat();
+    return p;
+}

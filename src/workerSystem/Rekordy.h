@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/worker/ByteBuffer.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One element record of BUILD_BOARD.
+struct RekordPrzeszkody {
+    std::int32_t id = 0;
+    std::string klasa;
+    double posX = 0, posY = 0, posRot = 0, skala = 1;
+    std::int32_t warstwa = 0;
+    std::int32_t idObiektPowiazany = -1;
+    bool dodatkowaAkcja = false;
+    double dodatkowaWartoscX = 0, dodatkowaWartoscY = 0;
+};
+
+// The force record of ADD_FORCE.
+struct RekordSily {
+    std::int32_t id = 0;
+    std::string klasa;
+    double x = 0, y = 0;
+};
+
+// The force pose of UPDATE_FORCE.
+struct PozycjaSily {
+    std::int32_t id = 0;
+    double x = 0, y = 0, rotation = 0;
+};
+
+// Byte layouts of the records that travel with the worker messages. Every
+// writer empties the sender's buffer and writes from position 0; every reader
+// sets position 0 first. Ids travel
+// as 16-bit shorts (low 16 bits kept), reals as 32-bit floats.
+class Rekordy {
+public:
+    static void zapiszPrzeszkody(platform::ByteBuffer& bufor, std::span<const RekordPrzeszkody> przeszkody);
+    static void czytajPrzeszkody(platform::ByteBuffer& bufor, std::vector<RekordPrzeszkody>& przeszkody);
+
+    static void zapiszSile(platform::ByteBuffer& bufor, std::int32_t id, std::string_view klasa, double x, double y);
+    static RekordSily czytajSile(platform::ByteBuffer& bufor);
+
+    static void zapiszUsunSile(platform::ByteBuffer& bufor, std::int32_t id);
+    static std::int32_t czytajUsunSile(platform::ByteBuffer& bufor);
+
+    static void zapiszPozycjeSily(platform::ByteBuffer& bufor, const PozycjaSily& pozycja);
+    static PozycjaSily czytajPozycjeSily(platform::ByteBuffer& bufor);
+};

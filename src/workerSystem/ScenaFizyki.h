@@ -1,0 +1,78 @@
+#pragma once
+
+#include "elementy/Przeszkoda_Fizyka.h"
+#include "elementy/Sila_Fizyka.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Space.h"
+#include "workerSystem/Rekordy.h"
+
+#include <chipmunk/chipmunk.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SimulationWorker;
+
+// The worker's one physics scene: builds the board from its records, steps
+// it, writes the positions frames, resets, and adds, moves and removes forces.
+class ScenaFizyki {
+public:
+    static constexpr double KROK = 1.0 / 120.0;
+    static constexpr int ITERACJE = 10;
+    static constexpr cpCollisionType typKolizji = 1;
+
+    explicit ScenaFizyki(SimulationWorker& simulationWorker);
+    ~ScenaFizyki();
+    ScenaFizyki(const ScenaFizyki&) = delete;
+    ScenaFizyki& operator=(const ScenaFizyki&) = delete;
+
+    void wyczyscScene();
+    void utworzElementy(const std::vector<RekordPrzeszkody>& rekordy);
+    void startGry();
+    // Two sub-steps, the forces' update, then the positions frame.
+    void update();
+    // RESET_DONE first, then the new space with everything back.
+    void resetujScene();
+    void utworzSila(int id, const std::string& klasa, double x, double y);
+    void usunSila(int id);
+    void updateSila(int id, double x, double y, double rotation);
+    void upuscPilke(double y);
+    void odbijPilke();
+
+    // The first element with that id, or nullptr.
+    Przeszkoda_Fizyka* znajdzPrzeszkode(int id) const;
+    void onKolizja(platform::physics::Body& a, platform::physics::Body& b);
+    static double rad2deg(double radians);
+    static double deg2rad(double degrees);
+    static double wartoscBezwzgledna(double v);
+
+    platform::physics::Space& space() { return *space_; }
+    // The scene's static world anchor; it is in every space.
+    platform::physics::Body& kotwica() { return kotwica_; }
+    std::string toString() const;
+
+    cpVect grawitacja{0, 600};
+    double wysOkna = 0.0;
+    Sila_Fizyka::ListaPrzeszkod przeszkody;
+    std::map<int, std::unique_ptr<Sila_Fizyka>> sily;
+    int iloscDoWyslania = 0;
+    double predkoscPilkiX = 0.0;
+    double predkoscPilkiY = 0.0;
+
+private:
+    void nowaPrzestrzen();
+    void utworzPrzeszkode(const RekordPrzeszkody& rekord);
+    void powiazPrzeszkody();
+    void odpalWszystkieAkcje();
+    void resetujPrzeszkody();
+    void resetujSily();
+    void zapiszPozycje();
+    Przeszkoda_Fizyka& pilka();
+    Sila_Fizyka& sila(int id);
+
+    SimulationWorker& simulationWorker_;
+    platform::physics::Body kotwica_;
+    std::unique_ptr<platform::physics::Space> space_;  // last: goes first, detaching every body
+};

@@ -1,0 +1,238 @@
+#include "platform/physics/Body.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/Space.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+using namespace platform::physics;
+
+namespace {
+
+constexpr double kDt = 1.0 / 120.0;
+
+std::vector<cpVect> box(double w, double h, cpVect at = cpvzero) {
+    return {{at.x - w / 2, at.y - h / 2}, {at.x + w / 2, at.y - h / 2}, {at.x + w / 2, at.y + h / 2},
+            {at.x - w / 2, at.y + h / 2}};
+}
+
+}  // namespace
+
+TEST(PhysicsBody, MassIsDensityTimesAreaOverAThousandForEveryBodyType) {
+    struct Case {
+        BodyType type;
+        const char* name;
+    };
+    for (const Case c : {Case{BodyType::Dynamic, "dynamic"}, Case{BodyType::Kinematic, "kinematic"},
+                         Case{BodyType::Static, "static"}}) {
+        SCOPED_TRACE(c.name);
+        Material steel;
+        steel.density = 3.8;
+        Body ball;
+        ball.addCircle(10.5, cpvzero, steel);
+        ball.build(c.type);
+        EXPECT_NEAR(ball.mass(), 1.316, 0.001);
+        EXPECT_TRUE(std::isfinite(ball.moment()));
+        EXPECT_GT(ball.moment(), 0.0);
+    }
+    // Two unequal boxes: centroid and moment about it by the parallel-axis rule.
+    Material m;
+    m.density = 1.0;
+    Body body;
+    body.addPolygon(box(10, 10, {0, 0}), m);   // 0.1
+    body.addPolygon(box(20, 10, {30, 0}), m);  // 0.2
+    body.build(BodyType::Dynamic);
+    EXPECT_NEAR(body.mass(), 0.3, 1e-9);
+    EXPECT_NEAR(body.centroid().x, 20.0, 1e-9);
+    const double expected = 0.1 * (100 + 100) / 12 + 0.1 * 400 + 0.2 * (400 + 100) / 12 + 0.2 * 100;
+    EXPECT_NEAR(body.moment(), expected, 1e-6);
+    EXPECT_NEAR(cpBodyGetMass(body.raw()), 0.3, 1e-9);
+}
+
+TEST(PhysicsBody, ImpulseOfThreeSixtyLiftsTheBall) {
+    Material steel;
+    steel.density = 3.8;
+    Body ball;
+    ball.addCircle(10.5, cpvzero, steel);
+    ball.build(BodyType::Dynamic);
+    ball.applyImpulse({0, -360});
+    EXPECT_NEAR(ball.velocity().y, -360 / ball.mass(), 1e-9);
+    EXPECT_NEAR(ball.velocity().y, -273.5, 0.5);
+    EXPECT_EQ(ball.angularVelocity(), 0.0);
+}
+
+TEST(PhysicsBody, ShapeScaleIsRelativeToTheShapeAsBuilt) {
+    Body body;
+    body.addPolygon(box(20, 10), Material{});
+    body.scaleShapes(0.1);
+    body.scaleShapes(1.0);
+    EXPECT_NEAR(body.shapes()[0]->area(), 200.0, 1e-9);
+    EXPECT_THROW(body.addPolygon(std::vector<cpVect>{{0, 0}, {1, 1}, {2, 2}}, Material{}),
+                 std::invalid_argument);
+}
+
+// A 1 kg weight hangs from the anchor by a rigid joint under gravity 600:
+// the joint carries about 600 N.
+TEST(PhysicsJoint, BreaksAboveItsBreakForceAndNotBelow) {
+    struct Case {
+        double breakForce;
+        bool breaks;
+    };
+    for (const Case c : {Case{500.0, true}, Case{700.0, false}}) {
+        SCOPED_TRACE(c.breakForce);
+        Space space({0, 600});
+        Body anchor;
+        anchor.build(BodyType::Static);
+        Material m;
+        m.density = 1000.0 / 100.0;  // 10 x 10 box weighing 1
+        Body weight;
+        weight.addPolygon(box(10, 10), m);
+        weight.build(BodyType::Dynamic);
+        weight.setPosition({0, 50});
+        std::unique_ptr<Joint> joint = Joint::distance(anchor, weight, cpvzero, cpvzero, 50, 50);
+        space.add(anchor);
+        space.add(weight);
+        space.add(*joint);
+        for (int i = 0; i < 30; ++i) {  // settle: the first catch of the fall is a spike
+            space.step(kDt);
+        }
+        joint->setBreakForce(c.breakForce);
+        int heard = 0;
+        space.addBreakListener([&](Joint& j) {
+            EXPECT_EQ(&j, joint.get());
+            ++heard;
+        });
+        for (int i = 0; i < 120; ++i) {
+            space.step(kDt);
+        }
+        EXPECT_EQ(heard, c.breaks ? 1 : 0);
+        EXPECT_EQ(joint->active(), !c.breaks);
+        // The broken joint is kept and can go back into a space.
+        space.add(*joint);
+        EXPECT_TRUE(joint->active());
+    }
+}
+
+TEST(PhysicsContact, TwoShapeBodyTouchingAnotherGivesOneBeginAndOneSeparate) {
+    Space space({0, 600});
+    Material dead;
+    dead.elasticity = 0.0;
+    Body ground;
+    ground.addPolygon(box(400, 20), dead);
+    ground.build(BodyType::Static);
+    ground.setPosition({0, 100});
+    Body bar;  // two feet, both land together
+    bar.addPolygon(box(10, 10, {-30, 0}), dead);
+    bar.addPolygon(box(10, 10, {30, 0}), dead);
+    bar.build(BodyType::Dynamic);
+    bar.setPosition({0, 80});
+    ground.setCollisionType(1);
+    bar.setCollisionType(1);
+    int begins = 0;
+    int separates = 0;
+    space.setContactListener(
+        1, 1, [&](Body&, Body&) { ++begins; }, [&](Body&, Body&) { ++separates; });
+    space.add(ground);
+    space.add(bar);
+    for (int i = 0; i < 60; ++i) {
+        space.step(kDt);
+    }
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(separates, 0);
+    ASSERT_EQ(cpSpaceGetCurrentTimeStep(space.raw()), kDt);
+    bar.setVelocity({0, -600});
+    for (int i = 0; i < 10; ++i) {
+        space.step(kDt);
+    }
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(separates, 1);
+}
+
+TEST(PhysicsSpace, CallbackFailureIsRethrownAfterTheStepAndTheSpaceStaysUsable) {
+    Space space({0, 600});
+    Body ground;
+    ground.addPolygon(box(400, 20), Material{});
+    ground.build(BodyType::Static);
+    ground.setPosition({0, 20});
+    Body ball;
+    ball.addCircle(5, cpvzero, Material{});
+    ball.build(BodyType::Dynamic);
+    ground.setCollisionType(1);
+    ball.setCollisionType(1);
+    space.setContactListener(1, 1, [&](Body&, Body& b) {
+        space.remove(b.type() == BodyType::Dynamic ? b : ball);  // deferred to after the sub-step
+        throw std::runtime_error("boom");
+    });
+    space.add(ground);
+    space.add(ball);
+    bool thrown = false;
+    for (int i = 0; i < 60 && !thrown; ++i) {
+        try {
+            space.step(kDt);
+        } catch (const std::runtime_error& e) {
+            thrown = true;
+            EXPECT_STREQ(e.what(), "boom");
+        }
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(ball.space(), nullptr);
+    space.add(ball);
+    EXPECT_NO_THROW(space.step(kDt));
+}
+
+TEST(PhysicsSpace, BodiesMoveIntoANewSpaceWithTheirJoints) {
+    Body anchor;
+    anchor.build(BodyType::Static);
+    Body weight;
+    weight.addCircle(5, cpvzero, Material{});
+    weight.build(BodyType::Dynamic);
+    weight.setPosition({0, 30});
+    auto joint = Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+    auto first = std::make_unique<Space>(cpVect{0, 600});
+    first->add(anchor);
+    first->add(weight);
+    first->add(*joint);
+    first->step(kDt);
+    first.reset();  // takes everything out
+    EXPECT_EQ(weight.space(), nullptr);
+    EXPECT_FALSE(joint->active());
+    Space second({0, 600});
+    second.add(anchor);
+    second.add(weight);
+    second.add(*joint);
+    for (int i = 0; i < 30; ++i) {
+        second.step(kDt);
+    }
+    EXPECT_NEAR(cpvlength(weight.position()), 30.0, 0.5);
+    second.remove(weight);  // a body leaves with its joints
+    EXPECT_FALSE(joint->active());
+}
+
+TEST(PhysicsSpace, RollingFrictionSlowsABallRollingOnTheGround) {
+    auto spinAfter = [](double rolling) {
+        Space space({0, 600});
+        Material floor;
+        floor.rollingFriction = rolling;
+        Body ground;
+        ground.addPolygon(box(4000, 20), floor);
+        ground.build(BodyType::Static);
+        ground.setPosition({0, 20});
+        Material steel{0.4, 0.6, 0.38, 3.8, rolling};
+        Body ball;
+        ball.addCircle(10.5, cpvzero, steel);
+        ball.build(BodyType::Dynamic);
+        ball.setPosition({0, -0.5});
+        ball.setVelocity({200, 0});
+        space.add(ground);
+        space.add(ball);
+        for (int i = 0; i < 240; ++i) {
+            space.step(kDt);
+        }
+        return std::fabs(ball.velocity().x);
+    };
+    EXPECT_LT(spinAfter(0.05), spinAfter(0.0) - 1.0);
+}
