@@ -2,6 +2,7 @@
 
 #include "elementy/Tekstury.h"
 #include "interfaces/IEfektyDzwiekowe.h"
+#include "math/Konwersja.h"
 #include "platform/display/MovieClip.h"
 #include "platform/tween/Juggler.h"
 
@@ -132,7 +133,7 @@ void Przeszkoda_Widok::pokazGrafike() {
 }
 
 void Przeszkoda_Widok::setIdObiektPowiazany(double v) {
-    idObiektPowiazany = std::isnan(v) ? 0 : static_cast<std::int32_t>(v);
+    idObiektPowiazany = Konwersja::naInt32(v);
 }
 
 double Przeszkoda_Widok::deg2rad(double degrees) { return degrees / 180.0 * std::numbers::pi; }
