@@ -1,6 +1,7 @@
 #include "managers/ManagerPlansz.h"
 
 #include "BuildSettings.h"
+#include "core/Assets.h"
 
 #include <pugixml.hpp>
 
@@ -153,6 +154,23 @@ bool ManagerPlansz::wczytajDane(const std::string& zaszyfrowanyKatalog, const st
     return true;
 }
 
+bool ManagerPlansz::wczytajDane() {
+    platform::AssetManager* assets = Assets::assetManager();
+    const std::vector<std::uint8_t>* appData = assets ? assets->bytes("appData") : nullptr;
+    if (!appData) {
+        planszeDane.clear();
+        std::fprintf(stderr, "catalogue: the asset appData is missing\n");
+        return false;
+    }
+    std::optional<std::string> xml = odszyfrujKatalog(std::string(appData->begin(), appData->end()));
+    if (!xml || !wczytajKatalog(*xml)) {
+        planszeDane.clear();
+        return false;
+    }
+    if (const pugi::xml_document* dodatki = assets->xml("planszeDodatki")) scalDodatki(*dodatki);
+    return true;
+}
+
 std::optional<std::string> ManagerPlansz::odszyfrujKatalog(const std::string& zaszyfrowanyKatalog) {
     // The catalogue cipher is not built in yet: plain XML passes through.
     (void)build_settings::catalogueKey;
@@ -192,6 +210,11 @@ bool ManagerPlansz::wczytajKatalog(const std::string& xml) {
 bool ManagerPlansz::scalDodatki(const std::string& xml) {
     pugi::xml_document doc;
     if (!parsuj(doc, xml, "planszeDodatki")) return false;
+    scalDodatki(doc);
+    return true;
+}
+
+void ManagerPlansz::scalDodatki(const pugi::xml_document& doc) {
     for (pugi::xml_node node : doc.document_element().children("plansza")) {
         unsigned set = naturalna(node, "nrSetu");
         unsigned nr = naturalna(node, "nrPlanszy");
@@ -204,7 +227,6 @@ bool ManagerPlansz::scalDodatki(const std::string& xml) {
         for (pugi::xml_node dodatek : node.children("dodatek")) dodatki.push_back({dodatek.attribute("klasa").value()});
         d->dodatki = std::move(dodatki);
     }
-    return true;
 }
 
 DanePlanszy* ManagerPlansz::planszaOdZera(unsigned set, unsigned plansza) {

@@ -2,6 +2,8 @@
 
 #include "managers/DanePlansz.h"
 
+#include <pugixml.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ public:
     // merges the extras document. False, with a line on stderr, when the
     // catalogue cannot be read; the catalogue is then empty.
     static bool wczytajDane(const std::string& zaszyfrowanyKatalog, const std::string& dodatkiXml);
+    // The same from the assets "appData" and "planszeDodatki".
+    static bool wczytajDane();
 
     // Parses plain catalogue XML, replacing the catalogue. False (and empty)
     // when the text is not a well-formed document.
@@ -23,6 +27,7 @@ public:
     // Gives the boards named in the extras document their `dodatki`.
     // Boards the catalogue lacks are skipped and reported.
     static bool scalDodatki(const std::string& xml);
+    static void scalDodatki(const pugi::xml_document& dodatki);
 
     static DanePlanszy* dane(unsigned set, unsigned plansza);  // plansza 1-based
     static const DaneSetu* daneSetu(unsigned set);

@@ -52,6 +52,12 @@ public:
     void reset(Space&) override { throw std::runtime_error("reset failed"); }
 };
 
+class Krucha : public Skrzynka {
+public:
+    using Skrzynka::Skrzynka;
+    void takeHit(double) override { throw std::runtime_error("hit failed"); }
+};
+
 class Wahadlo : public Skrzynka {
 public:
     Wahadlo(SimulationWorker* w, int id, double x, double y, double r, double s) : Skrzynka(w, id, x, y, r, s) {
@@ -119,6 +125,7 @@ void zarejestruj() {
     r.przeszkody.zarejestruj(SKRZYNKA + "_Fizyka", fabryka<Skrzynka>());
     r.przeszkody.zarejestruj(ZLY_RESET + "_Fizyka", fabryka<ZlyReset>());
     r.przeszkody.zarejestruj(WAHADLO + "_Fizyka", fabryka<Wahadlo>());
+    r.przeszkody.zarejestruj(KRUCHA + "_Fizyka", fabryka<Krucha>());
     r.przeszkody.zarejestruj(ZEPSUTA + "_Fizyka",
                              [](Space&, SimulationWorker*, int, double, double, double, double, int,
                                 int) -> std::unique_ptr<Przeszkoda_Fizyka> {

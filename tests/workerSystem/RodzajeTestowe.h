@@ -18,6 +18,7 @@ inline const std::string BLOK = "test.statyczne::Blok";          // static 200 x
 inline const std::string SKRZYNKA = "test.dynamiczne::Skrzynka";  // dynamic 20 x 20, destructible at 50
 inline const std::string ZEPSUTA = "test.dynamiczne::Zepsuta";    // constructor throws
 inline const std::string ZLY_RESET = "test.dynamiczne::ZlyReset"; // reset throws
+inline const std::string KRUCHA = "test.dynamiczne::Krucha";      // a box whose takeHit throws
 inline const std::string WAHADLO = "test.dynamiczne::Wahadlo";    // hangs from the anchor by a weak joint once linked
 inline const std::string SPREZYNA = "test.sily.Sprezyna";         // kinematic box, throws what touches it up
 inline const std::string POLE = "test.sily.Pole";                 // shapeless; counts its deformer builds

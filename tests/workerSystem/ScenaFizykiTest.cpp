@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -161,6 +162,26 @@ TEST(SimulationWorkerDispatch, FailuresSendErrorAndTheNextStepStillAnswers) {
     EXPECT_EQ(last[0].code, MessageType::ERROR);
     EXPECT_EQ(last[1].code, MessageType::POSITIONS);
     EXPECT_EQ(last[1].bytes.size(), 10u);  // no bodies, the ball's velocity
+}
+
+// A contact handler that fails inside the engine's step: that STEP answers
+// ERROR instead of POSITIONS, the space stays usable and the next STEP answers.
+TEST(SimulationWorkerDispatch, FailureInsideTheEngineStepSendsErrorInsteadOfPositions) {
+    SesjaWorkera s;
+    s.zbuduj({rekord(1, rodzaje::KRUCHA, 300, 300), rekord(5, rodzaje::BLOK, 300, 400)});
+    std::vector<int> kody;
+    for (int i = 0; i < 90; ++i) {
+        s.wyslij(MessageType::STEP);
+        const auto k = s.kody();
+        ASSERT_EQ(k.size(), 1u);
+        kody.push_back(k[0]);
+    }
+    ASSERT_EQ(policz(kody, MessageType::ERROR), 1);
+    const auto blad = std::find(kody.begin(), kody.end(), MessageType::ERROR);
+    EXPECT_EQ(*(blad + 1), MessageType::POSITIONS);
+    s.wyslij(MessageType::RESET);
+    s.wyslij(MessageType::STEP);
+    EXPECT_EQ(s.kody(), (std::vector<int>{MessageType::RESET_DONE, MessageType::POSITIONS}));
 }
 
 // The ball lands on a box resting on a block: everything a step raises goes

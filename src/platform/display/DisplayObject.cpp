@@ -48,20 +48,14 @@ Matrix toRoot(const DisplayObject* o) {
     for (; o; o = o->parent()) m = Matrix::concat(o->transformationMatrix(), m);
     return m;
 }
-// The root's own transform is part of the root space: undo it.
-Matrix toRootSpace(const DisplayObject* o) {
-    const DisplayObject* top = o;
-    while (top->parent()) top = top->parent();
-    return Matrix::concat(top->transformationMatrix().inverted(), toRoot(o));
-}
 }  // namespace
 
 Matrix DisplayObject::transformationMatrixTo(const DisplayObject* targetSpace) const {
     if (targetSpace == this) return {};
     if (targetSpace == parent_ && parent_) return transformationMatrix();
-    const Matrix mine = toRootSpace(this);
+    const Matrix mine = toRoot(this);
     if (!targetSpace) return mine;
-    return Matrix::concat(toRootSpace(targetSpace).inverted(), mine);
+    return Matrix::concat(toRoot(targetSpace).inverted(), mine);
 }
 
 Rectangle DisplayObject::bounds(const DisplayObject* targetSpace) const {

@@ -58,12 +58,13 @@ public:
 
     // Bounds in this object's own space (before its transform).
     virtual Rectangle localBounds() const { return {}; }
-    // Bounds in the space of `targetSpace` (null: the root of the tree).
+    // Bounds in the space of `targetSpace` (null: global space, which the root
+    // of the tree is placed in; for objects on a Stage, stage units).
     Rectangle bounds(const DisplayObject* targetSpace) const;
 
     // This object's own transform (into the parent's space).
     Matrix transformationMatrix() const;
-    // From this object's space into the space of `targetSpace` (null: the root).
+    // From this object's space into the space of `targetSpace` (null: global).
     Matrix transformationMatrixTo(const DisplayObject* targetSpace) const;
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;

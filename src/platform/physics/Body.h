@@ -20,7 +20,8 @@ enum class BodyType { Dynamic, Kinematic, Static };
 // its type) before it enters a space: mass, centroid and moment come from the
 // shapes then, and stay finite for static and kinematic bodies too. A body
 // belongs to at most one space; it enters and leaves with its shapes, and
-// leaving takes its joints out of the space as well.
+// leaving takes its joints out of the space as well. A body is never
+// destroyed while its space is inside a step.
 class Body {
 public:
     Body();

@@ -14,6 +14,7 @@ namespace platform::physics {
 Space::Space(cpVect gravity, int iterations) : space_(cpSpaceNew()) {
     cpSpaceSetGravity(space_, gravity);
     cpSpaceSetIterations(space_, iterations);
+    cpSpaceSetSleepTimeThreshold(space_, INFINITY);  // sleeping off
     cpSpaceSetUserData(space_, this);
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
     handler->preSolveFunc = &Space::preSolveTrampoline;

@@ -1,0 +1,177 @@
+#include "core/Game.h"
+
+#include "Gizmaro.h"
+#include "core/Assets.h"
+#include "core/SoundDzwiek.h"
+#include "core/WorkerKomunikator.h"
+#include "core/ZapisOdczyt.h"
+#include "interfaces/IWidokZyc.h"
+#include "managers/ManagerPlansz.h"
+#include "managers/ManagerZyc.h"
+#include "managers/SoundManager.h"
+#include "platform/assets/AssetFolders.h"
+#include "platform/clock/Clock.h"
+#include "screens/ObstaclesScreen.h"
+#include "screens/PustyEkran.h"
+#include "screens/SettingsScreen.h"
+#include "screens/WelcomeScreen.h"
+#include "screens/WyborPlanszyScreen.h"
+#include "screens/WyborSetuScreen.h"
+#include "ui/BackButton.h"
+
+#include <algorithm>
+#include <cstdio>
+
+int Game::nrStrony = 1;
+unsigned Game::_set = 0;
+bool Game::graUruchomiona = false;
+
+namespace {
+
+void wywolaj(const std::function<void()>& f) {
+    if (f) f();
+}
+
+}  // namespace
+
+Game::Game(Ustawienia ustawienia) : ustawienia_(std::move(ustawienia)) {
+    domyslneEkrany();
+    wywolaj(ustawienia_.uslugi.rozszerzeniaInit);
+    wstawPasekLadowania();
+    if (ustawienia_.ladujAssety) Assets::init(platform::assetRoot(ustawienia_.katalogAssetow), ustawienia_.renderer);
+}
+
+Game::~Game() { zatrzymajWorkera(); }
+
+void Game::domyslneEkrany() {
+    fabryki_[WELCOME_SCREEN] = [](Game& g) { return std::make_unique<WelcomeScreen>(g); };
+    fabryki_[PLAY_SCREEN] = [](Game&) { return std::make_unique<PustyEkran>("PLAY"); };
+    fabryki_[WYBORPLANSZY_SCREEN] = [](Game& g) { return std::make_unique<WyborPlanszyScreen>(g); };
+    fabryki_[SETTINGS_SCREEN] = [](Game& g) { return std::make_unique<SettingsScreen>(g); };
+    fabryki_[WYBORSETU_SCREEN] = [](Game& g) { return std::make_unique<WyborSetuScreen>(g); };
+    fabryki_[OBSTACLES_SCREEN] = [](Game& g) { return std::make_unique<ObstaclesScreen>(g); };
+}
+
+void Game::ustawFabrykeEkranu(int id, FabrykaEkranu fabryka) {
+    if (fabryki_.count(id)) fabryki_[id] = std::move(fabryka);
+}
+
+void Game::wstawPasekLadowania() {
+    auto pasek = std::make_unique<platform::Quad>(10.0f, 10.0f, 0x000000);
+    pasek->setPosition(0.0f, static_cast<float>(Gizmaro::wysOknaStage - 10.0));
+    pasekLadowania_ = addChild(std::move(pasek));
+}
+
+void Game::ustawPasekLadowania(double p) {
+    if (pasekLadowania_) pasekLadowania_->setSize(static_cast<float>(Gizmaro::szerOknaStage * p), 10.0f);
+}
+
+void Game::postepLadowania(double p) {
+    if (graUruchomiona) return;
+    ustawPasekLadowania(p);
+    if (p >= 1.0) start();
+}
+
+void Game::start() {
+    if (graUruchomiona) return;
+    wywolaj(ustawienia_.uslugi.usunSplash);
+    graUruchomiona = true;
+    workerKomunikator_ = std::make_unique<WorkerKomunikator>(ustawienia_.trybWorkera);
+    if (pasekLadowania_) {
+        pasekLadowania_->destroy();
+        pasekLadowania_ = nullptr;
+    }
+    ManagerPlansz::wczytajDane();
+    wywolaj(ustawienia_.uslugi.dodatkoweMonety);
+    ZapisOdczyt::instance().odczytaj();
+    kontenerEkranow_ = addChild(std::make_unique<platform::Sprite>());
+    backButton_ = addChild(std::make_unique<BackButton>(*this));
+    ustawBackButton();
+    zmienEkran(WELCOME_SCREEN);
+    wlaczMuzyke();
+    czasStartu_ = platform::Clock::current().frameSeconds();
+}
+
+void Game::klatka() {
+    if (!graUruchomiona && ustawienia_.ladujAssety && Assets::assetManager()) postepLadowania(Assets::krok());
+    if (IScreen* e = aktualnyEkran()) e->update();
+    if (czasStartu_ && platform::Clock::current().frameSeconds() - *czasStartu_ >= kOpoznienieUslug) {
+        czasStartu_.reset();
+        onTimeEnd();
+    }
+}
+
+void Game::onTimeEnd() {
+    if (uslugiUruchomione_) return;
+    uslugiUruchomione_ = true;
+    platform::Handle<Game> gra = handle<Game>();
+    ManagerZyc::instance().wczytajIleZyc([gra]() -> IWidokZyc* {
+        Game* g = gra.get();
+        return g ? dynamic_cast<IWidokZyc*>(g->aktualnyEkran()) : nullptr;
+    });
+    wywolaj(ustawienia_.uslugi.rozszerzeniaInit2);
+    if (ustawienia_.uslugi.pobierzNiusy) ustawienia_.uslugi.pobierzNiusy(*this);
+    wywolaj(ustawienia_.uslugi.zgodaNaReklamy);
+}
+
+void Game::wlaczMuzyke() {
+    SoundManager& sm = SoundManager::instance();
+    if (platform::AssetManager* assets = Assets::assetManager())
+        if (auto clip = assets->sound(kMuzyka))
+            sm.addSound(kMuzyka, GameSound(std::make_shared<SoundDzwiek>(clip), GameSound::BACKGROUND_SOUND));
+    sm.playSound(kMuzyka, 0.0, 999999);
+    sm.tweenVolume(kMuzyka, 0.5, 4.0);
+}
+
+void Game::ustawBackButton() {
+    if (!backButton_) return;
+    backButton_->setPosition(static_cast<float>((Gizmaro::marginesNotchX + 4) / Gizmaro::skalaEkranu),
+                             static_cast<float>((Gizmaro::marginesNotchY + 4) / Gizmaro::skalaEkranu));
+}
+
+void Game::zmienEkran(int id) {
+    auto fabryka = fabryki_.find(id);
+    if (fabryka == fabryki_.end() || !kontenerEkranow_) {
+        std::fprintf(stderr, "game: no screen has id %d; staying on the current one\n", id);
+        return;
+    }
+    if (IScreen* stary = aktualnyEkran()) {
+        if (workerKomunikator_ && workerKomunikator_->plansza() == stary->plansza())
+            workerKomunikator_->ustawPlansze(nullptr);
+        // Freed at the end of the frame: safe from inside the old screen's own handler.
+        stary->destroy();
+        ekran_ = {};
+    }
+    std::unique_ptr<IScreen> nowy = fabryka->second(*this);
+    IScreen* e = kontenerEkranow_->addChild(std::move(nowy));
+    ekran_ = e->handle<IScreen>();
+    if (id == PLAY_SCREEN && workerKomunikator_) workerKomunikator_->ustawPlansze(e->plansza());
+    if (id == WELCOME_SCREEN) historiaEkranow_.clear();
+    if (!historiaEkranow_.empty() && id != PLAY_SCREEN) backButton_->wlacz();
+    else backButton_->wylacz();
+    if (id != PLAY_SCREEN) {
+        if (historiaEkranow_.empty() || historiaEkranow_.back() != id) historiaEkranow_.push_back(id);
+        idEkranu_ = id;
+    }
+}
+
+void Game::cofnij() {
+    IScreen* e = aktualnyEkran();
+    if (!e) return;
+    const int prev = historiaEkranow_.size() < 2 ? 0 : historiaEkranow_[historiaEkranow_.size() - 2];
+    if (e->mementosLength() > 1) {
+        e->odczytajZMemento();
+    } else if (prev != idEkranu_) {
+        historiaEkranow_.pop_back();
+        zmienEkran(prev);
+    }
+    e = aktualnyEkran();
+    if (idEkranu_ == WELCOME_SCREEN && e && e->ileMemento() == 0) backButton_->wylacz();
+}
+
+void Game::zatrzymajWorkera() {
+    if (workerKomunikator_) {
+        workerKomunikator_->ustawPlansze(nullptr);
+        workerKomunikator_->zatrzymaj();
+    }
+}

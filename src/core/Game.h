@@ -1,0 +1,110 @@
+#pragma once
+
+#include "interfaces/IScreen.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/worker/Worker.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class BackButton;
+class WorkerKomunikator;
+
+// The root of the display tree: start-up (loading bar, then the worker,
+// catalogue, progress, first screen and music, and one second later the
+// slower services), and the one current screen, chosen by id, with the back
+// history (which never holds the play screen).
+class Game : public platform::Sprite {
+public:
+    static constexpr int WELCOME_SCREEN = 0;
+    static constexpr int PLAY_SCREEN = 1;
+    static constexpr int WYBORPLANSZY_SCREEN = 2;
+    static constexpr int REGISTER_SCREEN = 3;  // reserved: no screen
+    static constexpr int SETTINGS_SCREEN = 4;
+    static constexpr int WYBORSETU_SCREEN = 5;
+    static constexpr int OBSTACLES_SCREEN = 6;
+
+    static constexpr const char* kMuzyka = "97885071";
+    static constexpr double kOpoznienieUslug = 1.0;  // seconds after start
+
+    static int nrStrony;
+    static unsigned _set;
+    static bool graUruchomiona;
+
+    using FabrykaEkranu = std::function<std::unique_ptr<IScreen>(Game&)>;
+
+    // Outside services and neighbours' start-up work; each may be empty.
+    struct Uslugi {
+        std::function<void()> rozszerzeniaInit;   // native extensions, social events
+        std::function<void()> usunSplash;
+        std::function<void()> dodatkoweMonety;    // the extra-coins store
+        std::function<void()> rozszerzeniaInit2;  // adverts, then analytics
+        std::function<void(Game&)> pobierzNiusy;
+        std::function<void()> zgodaNaReklamy;
+    };
+
+    struct Ustawienia {
+        Uslugi uslugi;
+        platform::Worker::Mode trybWorkera = platform::Worker::Mode::Thread;
+        // The asset manager (Assets) is made and loaded by the game itself;
+        // off, the caller reports loading progress.
+        bool ladujAssety = true;
+        std::filesystem::path katalogAssetow;  // empty: the default asset folder
+        SDL_Renderer* renderer = nullptr;
+    };
+
+    explicit Game(Ustawienia ustawienia);
+    ~Game() override;
+
+    // Once, when loading is complete.
+    void start();
+    // Only the ids of a screen; any other is refused with a line on stderr.
+    void zmienEkran(int id);
+    void cofnij();
+    IScreen* aktualnyEkran() const { return ekran_.get(); }
+    IScreen* biezacyEkran() const { return aktualnyEkran(); }
+    void ustawBackButton();
+    void ustawPasekLadowania(double p);
+    // A loading report: widens the bar; the first report of 1 starts the game.
+    void postepLadowania(double p);
+    void wlaczMuzyke();
+    void onTimeEnd();
+
+    // Per frame: loading, the current screen's update, the deferred start.
+    void klatka();
+
+    // Replaces how the screen of an id is built (the play screen registers
+    // itself this way).
+    void ustawFabrykeEkranu(int id, FabrykaEkranu fabryka);
+
+    const std::vector<int>& historiaEkranow() const { return historiaEkranow_; }
+    int idEkranu() const { return idEkranu_; }
+    bool uslugiUruchomione() const { return uslugiUruchomione_; }
+    BackButton* backButton() const { return backButton_; }
+    WorkerKomunikator* workerKomunikator() const { return workerKomunikator_.get(); }
+    // Stops the worker and joins its thread (also done by the destructor).
+    void zatrzymajWorkera();
+
+private:
+    void wstawPasekLadowania();
+    void domyslneEkrany();
+
+    Ustawienia ustawienia_;
+    std::map<int, FabrykaEkranu> fabryki_;
+    platform::Handle<IScreen> ekran_;
+    int idEkranu_ = 0;
+    std::vector<int> historiaEkranow_;
+    platform::Sprite* kontenerEkranow_ = nullptr;
+    BackButton* backButton_ = nullptr;
+    platform::Quad* pasekLadowania_ = nullptr;
+    std::unique_ptr<WorkerKomunikator> workerKomunikator_;
+    std::optional<double> czasStartu_;
+    bool uslugiUruchomione_ = false;
+};

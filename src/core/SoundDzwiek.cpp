@@ -1,0 +1,26 @@
+#include "core/SoundDzwiek.h"
+
+#include "platform/sound/SoundChannel.h"
+
+namespace {
+
+class KanalDzwieku : public IKanal {
+public:
+    explicit KanalDzwieku(platform::SoundChannel channel) : channel_(channel) {}
+    void stop() override { channel_.stop(); }
+    void setVolume(double volume) override { channel_.setVolume(static_cast<float>(volume)); }
+    double volume() const override { return channel_.volume(); }
+    double positionMs() const override { return channel_.positionMs(); }
+
+private:
+    platform::SoundChannel channel_;
+};
+
+}  // namespace
+
+std::shared_ptr<IKanal> SoundDzwiek::play(double volume, int repetitions, std::function<void()> onComplete) {
+    if (!clip_) return nullptr;
+    platform::SoundChannel channel = clip_->play(static_cast<float>(volume), repetitions, std::move(onComplete));
+    if (!channel) return nullptr;
+    return std::make_shared<KanalDzwieku>(channel);
+}

@@ -1,0 +1,200 @@
+#include "platform/app/Application.h"
+
+#include "platform/app/MainThreadQueue.h"
+#include "platform/clock/Clock.h"
+#include "platform/display/DisposalQueue.h"
+#include "platform/tween/Juggler.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+// Longest step handed to animations after a stall, in seconds.
+constexpr double maxFrameStep = 0.25;
+// SDL is process-wide: one application at a time.
+bool applicationExists = false;
+}
+
+Application::Application(AppConfig config) : config_(std::move(config)) {
+    if (applicationExists) {
+        std::fprintf(stderr, "application: one is running already\n");
+        return;
+    }
+    applicationExists = owner_ = true;
+    if (config_.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        Clock::replace(std::make_unique<ManualClock>());
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return;
+    }
+    sdlReady_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config_.headless) flags |= SDL_WINDOW_OPENGL;
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config_.width, config_.height, flags);
+    if (!window_) {
+        std::fprintf(stderr, "window: %s\n", SDL_GetError());
+        return;
+    }
+    const Uint32 accel = SDL_RENDERER_ACCELERATED | (config_.headless ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    renderer_ = SDL_CreateRenderer(window_, -1, accel);
+    if (!renderer_) {
+        std::fprintf(stderr, "renderer: %s; using the software renderer\n", SDL_GetError());
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
+            return;
+        }
+    }
+    fonts_ = std::make_unique<FontLibrary>(config_.fontFolder);
+    support_ = std::make_unique<RenderSupport>(renderer_, fonts_.get());
+    stage_ = std::make_unique<Stage>();
+    fitViewport();
+    lastFrameSeconds_ = Clock::current().frameSeconds();
+}
+
+Application::~Application() {
+    if (!owner_) return;
+    applicationExists = false;
+    // The tree and everything queued go before the renderer their textures live in.
+    Juggler::main().purge();
+    stage_.reset();
+    DisposalQueue::instance().flush();
+    MainThreadQueue::instance().clear();
+    support_.reset();
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlReady_) SDL_Quit();
+    if (config_.headless) Clock::replace(nullptr);
+}
+
+std::string Application::rendererName() const {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return {};
+    return info.name ? info.name : "";
+}
+
+ScreenMetrics Application::metrics() const { return ScreenMetrics::read(window_, renderer_, config_.dpi); }
+
+void Application::fitViewport() {
+    if (!stage_) return;
+    const ScreenMetrics m = metrics();
+    const float s = std::min(m.drawableWidth / stage_->stageWidth(), m.drawableHeight / stage_->stageHeight());
+    stage_->setViewport({0, 0, stage_->stageWidth() * s, stage_->stageHeight() * s});
+}
+
+void Application::send(const char* type) {
+    Event e(type);
+    deliver(e);
+}
+
+void Application::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    send(active ? appevents::activate : appevents::deactivate);
+}
+
+Point Application::mouseToStage(int x, int y) const {
+    // Mouse positions are in window points; the drawable may have more pixels.
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    const Point px{x * static_cast<float>(dw) / std::max(1, ww), y * static_cast<float>(dh) / std::max(1, wh)};
+    return stage_->windowToStage(px);
+}
+
+void Application::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            if (hasEventListener(appevents::close)) send(appevents::close);
+            else quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    fitViewport();
+                    send(appevents::resize);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: setActive(false); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: setActive(true); break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat &&
+                (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+                send(appevents::back);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                mouseDown_ = true;
+                stage_->touch(0, TouchPhase::Began, mouseToStage(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) stage_->touch(0, TouchPhase::Moved, mouseToStage(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                stage_->touch(0, TouchPhase::Ended, mouseToStage(e.button.x, e.button.y));
+            }
+            break;
+        default: break;
+    }
+}
+
+bool Application::runFrame() {
+    if (!ok()) return false;
+    const auto workStart = std::chrono::steady_clock::now();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    MainThreadQueue::instance().drain();
+
+    if (config_.headless) {
+        if (auto* manual = dynamic_cast<ManualClock*>(&Clock::current())) manual->advance(1.0 / config_.fps);
+    }
+    const double now = Clock::current().frameSeconds();
+    const double dt = std::clamp(now - lastFrameSeconds_, 0.0, maxFrameStep);
+    lastFrameSeconds_ = now;
+
+    if (rendering_) {
+        Juggler::main().advanceTime(dt);
+        stage_->advanceTime(dt);
+        stage_->renderFrame(*support_);
+        if (afterDraw_) afterDraw_();
+        SDL_RenderPresent(renderer_);
+    }
+    DisposalQueue::instance().flush();
+    ++frames_;
+    lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart).count();
+    return running_;
+}
+
+void Application::run() {
+    using clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration<double>(1.0 / config_.fps);
+    auto next = clock::now();
+    while (runFrame()) {
+        if (config_.headless) continue;
+        next += std::chrono::duration_cast<clock::duration>(period);
+        const auto now = clock::now();
+        if (next > now) SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(next - now).count()));
+        else next = now;  // late: do not try to catch up
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "ui/BackButton.h"
+
+#include "Gizmaro.h"
+#include "core/Game.h"
+#include "platform/assets/AssetManager.h"
+
+namespace {
+
+platform::TextureRef tekstura(const char* nazwa) {
+    platform::AssetManager* assets = platform::AssetManager::current();
+    return assets ? assets->texture(nazwa) : nullptr;
+}
+
+}  // namespace
+
+BackButton::BackButton(Game& game) : platform::Button(tekstura("Back_btn")) {
+    setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
+    setVisible(false);
+    platform::Handle<Game> gra = game.handle<Game>();
+    addEventListener(platform::events::triggered, [gra](platform::Event&) {
+        if (Game* g = gra.get()) g->cofnij();
+    });
+}

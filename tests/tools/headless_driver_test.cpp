@@ -1,0 +1,98 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DriverRun {
+    int exitCode;
+    std::string err;
+};
+
+// Runs the built driver in `dir` with `args`.
+DriverRun runDriver(const fs::path& dir, const std::string& args) {
+    const fs::path errFile = dir / "stderr.txt";
+    const std::string cmd = "cd '" + dir.string() + "' && '" + std::string(GIZMARO_BUILD_DIR) +
+                            "/gizmaro-headless' " + args + " >/dev/null 2>'" + errFile.string() + "'";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(errFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+fs::path freshDir(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("gizmaro-headless-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(HeadlessDriver, BadCommandLinesExitWithUsage) {
+    const fs::path dir = freshDir("bad");
+    const char* const rows[] = {
+        "--bogus",
+        "stray",
+        "--frames",
+        "--frames 0",
+        "--frames ten",
+        "--size 0x480",
+        "--size 800",
+        "--size 800x480x2",
+        "--dpi -3",
+        "--tap 1 x 20",
+        "--tap 0 10 10",
+        "--drag 1 0 0 10",
+        "--key 1 home",
+        "--frames 10 --shot 20 late.png",
+        "--frames 10 --tap 11 1 1",
+    };
+    for (const char* args : rows) {
+        const DriverRun r = runDriver(dir, args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.err.find("usage: gizmaro-headless"), std::string::npos) << args;
+    }
+    EXPECT_FALSE(fs::exists(dir / "late.png"));
+}
+
+TEST(HeadlessDriver, ShotAndReport) {
+    const fs::path dir = freshDir("good");
+    const DriverRun r = runDriver(dir, "--frames 60 --size 960x540 --shot 30 s.png --report r.json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    SDL_Surface* shot = IMG_Load((dir / "s.png").string().c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 960);
+    EXPECT_EQ(shot->h, 540);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    const auto* px = static_cast<const Uint32*>(rgba->pixels);
+    int differing = 0;
+    for (int y = 0; y < rgba->h; y += 4)
+        for (int x = 0; x < rgba->w; x += 4)
+            if (px[y * (rgba->pitch / 4) + x] != px[0]) ++differing;
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    EXPECT_GT(differing, 100);  // not one flat colour
+
+    std::ifstream in(dir / "r.json");
+    const nlohmann::json report = nlohmann::json::parse(in);
+    EXPECT_EQ(report.at("frames"), 60);
+    EXPECT_TRUE(report.at("missing_assets").is_array());
+    EXPECT_TRUE(report.at("frame_ms_median").is_number());
+    EXPECT_TRUE(report.at("frame_ms_p99").is_number());
+    EXPECT_GE(report.at("frame_ms_p99").get<double>(), report.at("frame_ms_median").get<double>());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace assetgen {
+
+// A picture in straight (not premultiplied) RGBA, 4 bytes a pixel, rows top down.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    Picture() = default;
+    Picture(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+
+    std::uint8_t alpha(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
+};
+
+// A picture cut down to the box of its non-transparent pixels, with the place
+// of that box inside the original (`left`, `top`). A fully transparent picture
+// keeps one transparent pixel at its top-left corner.
+struct TrimmedPicture {
+    Picture picture;
+    int left = 0;
+    int top = 0;
+    int fullWidth = 0;
+    int fullHeight = 0;
+
+    static TrimmedPicture trim(const Picture& source);
+};
+
+}  // namespace assetgen

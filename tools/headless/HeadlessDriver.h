@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/app/Application.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// Runs a program without a display: the offscreen video driver, OpenGL on
+// llvmpipe, dummy audio and a clock that moves 1/60 s per frame, so the same
+// options give the same run. Options and report fields live in registries;
+// the game adds its own with addOption and setReportField.
+class HeadlessDriver {
+public:
+    using Args = std::vector<std::string>;
+    // Returns an error text for bad values, empty when fine.
+    using OptionHandler = std::function<std::string(const Args&)>;
+    using Action = std::function<void(platform::Application&)>;
+
+    HeadlessDriver();
+
+    // `--name` followed by `argCount` values; may be repeated.
+    void addOption(const std::string& name, int argCount, const std::string& valuesHelp, OptionHandler handler);
+    void setReportField(const std::string& key, std::function<nlohmann::json()> value);
+    // Runs `action` at the start of frame `frame` (1-based), before events are polled.
+    void at(long frame, Action action);
+
+    // False (after a message and the usage line on stderr) when the command line is bad.
+    bool parse(int argc, char** argv);
+    std::string usage() const;
+
+    // Creates the application, calls `setup` to build the scene, runs the frames.
+    // Returns the process exit code.
+    int run(const std::function<void(platform::Application&)>& setup);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    float dpi() const { return dpi_; }
+    long frames() const { return frames_; }
+    const std::string& storeDir() const { return storeDir_; }
+    const std::string& assetsDir() const { return assetsDir_; }
+
+    // Strict number parsing for option handlers.
+    static bool toLong(const std::string& text, long& out);
+    static bool toFloat(const std::string& text, float& out);
+
+private:
+    struct Option {
+        int argCount;
+        std::string valuesHelp;
+        OptionHandler handler;
+    };
+    std::string frameArg(const std::string& text, long& frame) const;
+    bool writeShot(platform::Application& app, const std::string& path);
+
+    std::map<std::string, Option> options_;
+    std::vector<std::string> optionOrder_;
+    std::map<std::string, std::function<nlohmann::json()>> report_;
+    std::multimap<long, Action> actions_;
+    std::vector<long> framesNamed_;  // checked against --frames after parsing
+    int width_ = 800, height_ = 480;
+    float dpi_ = 0;
+    long frames_ = 60;
+    std::string storeDir_, assetsDir_, reportPath_;
+    std::vector<double> frameMs_;
+    bool failed_ = false;
+};
