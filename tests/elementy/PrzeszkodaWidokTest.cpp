@@ -1,7 +1,8 @@
 #include "TeksturyTestowe.h"
 
 #include "elementy/Przeszkoda_Widok.h"
-#include "interfaces/IEfektyDzwiekowe.h"
+#include "managers/GameSound.h"
+#include "managers/SoundManager.h"
 #include "managers/ManagerPrzeszkod.h"
 #include "platform/display/MovieClip.h"
 #include "platform/tween/Juggler.h"
@@ -11,28 +12,47 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <functional>
 #include <vector>
 
 namespace {
 
-struct Zagranie {
-    std::string id;
-    double glosnosc;
+struct Kanal : IKanal {
+    void stop() override {}
+    void setVolume(double v) override { glosnosc = v; }
+    double volume() const override { return glosnosc; }
+    double positionMs() const override { return 0; }
+    double glosnosc = 0;
 };
 
-class NagrywaczEfektow : public IEfektyDzwiekowe {
-public:
-    double soundsVOL() const override { return 0.8; }
-    void zagrajEfekt(const std::string& id, double glosnosc) override { zagrane.push_back({id, glosnosc}); }
-    std::vector<Zagranie> zagrane;
+// Records every playback as (id, volume).
+struct Dzwiek : IDzwiek {
+    Dzwiek(std::string id, std::vector<std::pair<std::string, double>>& zagrane) : id(std::move(id)), zagrane(zagrane) {}
+    std::shared_ptr<IKanal> play(double volume, int, std::function<void()>) override {
+        zagrane.emplace_back(id, volume);
+        auto k = std::make_shared<Kanal>();
+        k->glosnosc = volume;
+        return k;
+    }
+    std::string id;
+    std::vector<std::pair<std::string, double>>& zagrane;
 };
 
 class PrzeszkodaWidokTest : public ::testing::Test {
 protected:
-    void SetUp() override { Przeszkoda_Widok::efekty = &efekty; }
-    void TearDown() override { Przeszkoda_Widok::efekty = nullptr; }
+    void SetUp() override { zarejestruj(); }
+    void TearDown() override { dzwieki.zapomnij(); }
 
-    NagrywaczEfektow efekty;
+    // A fresh sound manager knowing the sounds "a", "b" and "trzask".
+    void zarejestruj() {
+        dzwieki.zapomnij();
+        zagrane.clear();
+        for (const char* id : {"a", "b", "trzask"}) dzwieki.addSound(id, GameSound(std::make_shared<Dzwiek>(id, zagrane)));
+    }
+
+    SoundManager& dzwieki = SoundManager::instance();
+    std::vector<std::pair<std::string, double>> zagrane;
     TeksturyTestowe tekstury{{{"zaczep", 10, 8}, {"zaczep_brazowy", 12, 8}, {"zaczep_niebieski", 14, 8},
                               {"skrzynka", 40, 30}}};
 };
@@ -42,36 +62,41 @@ protected:
 TEST_F(PrzeszkodaWidokTest, HitSoundsAboveHalfAtVolumeByStrengthAndTheDestroySound) {
     const struct {
         double sila;
-        bool gra;
+        double los;  // the sound manager's random number
+        const char* id;
         double glosnosc;
     } przypadki[] = {
-        {0.5, false, 0}, {0.51, true, 0.8 * 0.51 / 30}, {60, true, 1.6}, {-3, false, 0}, {NAN, false, 0},
+        {0.5, 0, nullptr, 0},      {0.51, 0, "a", 0.8 * 0.51 / 30}, {60, 0.99, "b", 1.6},
+        {30, 0.5, "b", 0.8},       {-3, 0, nullptr, 0},             {NAN, 0, nullptr, 0},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.sila);
+        zarejestruj();
+        dzwieki.losuj = [los = p.los] { return los; };
         Przeszkoda_Widok widok(1, 0, 0, 0, 1);
         widok.dzwiekiUderzen = {"a", "b"};
-        efekty.zagrane.clear();
         widok.takeHit(p.sila);
-        ASSERT_EQ(efekty.zagrane.size(), p.gra ? 1u : 0u);
-        if (p.gra) {
-            EXPECT_EQ(efekty.zagrane[0].id, widok.dzwiekUderzenia);
-            EXPECT_TRUE(widok.dzwiekUderzenia == "a" || widok.dzwiekUderzenia == "b");
-            EXPECT_DOUBLE_EQ(efekty.zagrane[0].glosnosc, p.glosnosc);
+        if (!p.id) {
+            EXPECT_TRUE(zagrane.empty());
+            continue;
         }
+        ASSERT_EQ(zagrane.size(), 1u);
+        EXPECT_EQ(zagrane[0].first, p.id);
+        EXPECT_EQ(widok.dzwiekUderzenia, p.id);
+        EXPECT_DOUBLE_EQ(zagrane[0].second, p.glosnosc);
     }
 
     // Silent kinds stay silent; a destroy sound plays at a fifth of the volume.
+    zarejestruj();
     Przeszkoda_Widok cichy(2, 0, 0, 0, 1);
-    efekty.zagrane.clear();
     cichy.takeHit(60);
     cichy.destroy();
-    EXPECT_TRUE(efekty.zagrane.empty());
+    EXPECT_TRUE(zagrane.empty());
     cichy.dzwiekZniszczenia = "trzask";
     cichy.destroy();
-    ASSERT_EQ(efekty.zagrane.size(), 1u);
-    EXPECT_EQ(efekty.zagrane[0].id, "trzask");
-    EXPECT_DOUBLE_EQ(efekty.zagrane[0].glosnosc, 0.8 / 5);
+    ASSERT_EQ(zagrane.size(), 1u);
+    EXPECT_EQ(zagrane[0].first, "trzask");
+    EXPECT_DOUBLE_EQ(zagrane[0].second, 0.8 / 5);
 }
 
 TEST_F(PrzeszkodaWidokTest, HookPicturesTakeTheColourForGoodAndOnlyTheNewestHides) {
