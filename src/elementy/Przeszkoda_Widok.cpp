@@ -138,8 +138,6 @@ void Przeszkoda_Widok::pokazGrafike() {
     }
 }
 
-void Przeszkoda_Widok::setIdObiektPowiazany(double v) {
-    idObiektPowiazany = Konwersja::naInt32(v);
-}
+void Przeszkoda_Widok::setIdObiektPowiazany(double v) { idObiektPowiazany = Konwersja::naInt32(v); }
 
 double Przeszkoda_Widok::deg2rad(double degrees) { return degrees / 180.0 * std::numbers::pi; }

@@ -22,9 +22,7 @@ namespace {
 
 class PilkaWidokTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        pilka = plansza.addChild(std::make_unique<Pilka_Widok>(0, 258, 100, 0.7, 3, 5, -1));
-    }
+    void SetUp() override { pilka = plansza.addChild(std::make_unique<Pilka_Widok>(0, 258, 100, 0.7, 3, 5, -1)); }
 
     TeksturyTestowe tekstury{{{"Pilka", 21, 21},
                               {"blur1_0001", 40, 10},
@@ -69,11 +67,11 @@ TEST_F(PilkaWidokTest, StreaksFollowTheVelocityAboveSixHundred) {
         bool widoczne;
         double szybkosc, alfa, skalaX, kat;
     } przypadki[] = {
-        {300.9, -300.9, false, 600, 0, 0, 0},        // each cut toward zero first
+        {300.9, -300.9, false, 600, 0, 0, 0},  // each cut toward zero first
         {601, 0, true, 601, 0.1002, 0.4293, 0},
         {0, 1200, true, 1200, 0.2, 0.8571, std::numbers::pi / 2},
         {-2000, -1000, true, 3000, 0.5, 2.1429, std::atan2(-1000.0, -2000.0)},
-        {9000, 0, true, 9000, 1.0, 6.4286, 0},       // opacity shows as 1 at most
+        {9000, 0, true, 9000, 1.0, 6.4286, 0},  // opacity shows as 1 at most
         {-599.99, 0.99, false, 599, 0, 0, 0},
     };
     for (const auto& p : przypadki) {
@@ -165,8 +163,8 @@ TEST(Scenografia, BallFallsOntoAStaticPieceAndRestsOnIt) {
         double kat, skala;
         double spoczynekY;  // top of the piece minus the ball's radius
     } przypadki[] = {
-        {"Rura_dlugi", 0, 1, 300 - 12 - 10.5},                      // y 8..31 of a 40 px box
-        {"Zaczep_czerwony", 0, 2, 300 - 28 - 10.5},                 // y 1..29 of 30, doubled
+        {"Rura_dlugi", 0, 1, 300 - 12 - 10.5},                       // y 8..31 of a 40 px box
+        {"Zaczep_czerwony", 0, 2, 300 - 28 - 10.5},                  // y 1..29 of 30, doubled
         {"Zaczep_zolty", std::numbers::pi / 2, 1, 300 - 24 - 10.5},  // x 1..49 of 50, on end
     };
     for (const auto& p : przypadki) {

@@ -28,7 +28,8 @@ struct Kanal : IKanal {
 
 // Records every playback as (id, volume).
 struct Dzwiek : IDzwiek {
-    Dzwiek(std::string id, std::vector<std::pair<std::string, double>>& zagrane) : id(std::move(id)), zagrane(zagrane) {}
+    Dzwiek(std::string id, std::vector<std::pair<std::string, double>>& zagrane)
+        : id(std::move(id)), zagrane(zagrane) {}
     std::shared_ptr<IKanal> play(double volume, int, std::function<void()>) override {
         zagrane.emplace_back(id, volume);
         auto k = std::make_shared<Kanal>();
@@ -48,13 +49,14 @@ protected:
     void zarejestruj() {
         dzwieki.zapomnij();
         zagrane.clear();
-        for (const char* id : {"a", "b", "trzask"}) dzwieki.addSound(id, GameSound(std::make_shared<Dzwiek>(id, zagrane)));
+        for (const char* id : {"a", "b", "trzask"})
+            dzwieki.addSound(id, GameSound(std::make_shared<Dzwiek>(id, zagrane)));
     }
 
     SoundManager& dzwieki = SoundManager::instance();
     std::vector<std::pair<std::string, double>> zagrane;
-    TeksturyTestowe tekstury{{{"zaczep", 10, 8}, {"zaczep_brazowy", 12, 8}, {"zaczep_niebieski", 14, 8},
-                              {"skrzynka", 40, 30}}};
+    TeksturyTestowe tekstury{
+        {{"zaczep", 10, 8}, {"zaczep_brazowy", 12, 8}, {"zaczep_niebieski", 14, 8}, {"skrzynka", 40, 30}}};
 };
 
 }  // namespace
@@ -66,8 +68,9 @@ TEST_F(PrzeszkodaWidokTest, HitSoundsAboveHalfAtVolumeByStrengthAndTheDestroySou
         const char* id;
         double glosnosc;
     } przypadki[] = {
-        {0.5, 0, nullptr, 0},      {0.51, 0, "a", 0.8 * 0.51 / 30}, {60, 0.99, "b", 1.6},
-        {30, 0.5, "b", 0.8},       {-3, 0, nullptr, 0},             {NAN, 0, nullptr, 0},
+        {0.5, 0, nullptr, 0}, {0.51, 0, "a", 0.8 * 0.51 / 30},
+        {60, 0.99, "b", 1.6}, {30, 0.5, "b", 0.8},
+        {-3, 0, nullptr, 0},  {NAN, 0, nullptr, 0},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.sila);

@@ -81,7 +81,8 @@ bool wypukly(const std::vector<cpVect>& p) {
 
 cpBB obwiednia(const std::vector<cpVect>& p) {
     cpBB bb = cpBBNew(INFINITY, INFINITY, -INFINITY, -INFINITY);
-    for (const cpVect& v : p) bb = cpBBNew(std::min(bb.l, v.x), std::min(bb.b, v.y), std::max(bb.r, v.x), std::max(bb.t, v.y));
+    for (const cpVect& v : p)
+        bb = cpBBNew(std::min(bb.l, v.x), std::min(bb.b, v.y), std::max(bb.r, v.x), std::max(bb.t, v.y));
     return bb;
 }
 
@@ -105,7 +106,7 @@ TEST(RejestrWidokow, ResolvesEveryKindInBothSeparatorFormsAndRefusesTheRest) {
     }
     const char* nieznane[] = {
         "com.zembrikon.elementy.dynamiczne::Nieznany",
-        "com.zembrikon.elementy.dynamiczne::Chmura_1",  // scenery lives in statyczne
+        "com.zembrikon.elementy.dynamiczne::Chmura_1",       // scenery lives in statyczne
         "com.zembrikon.elementy.statyczne::Chmura_1_Widok",  // the suffix is added once
         "",
     };
