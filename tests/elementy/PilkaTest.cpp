@@ -156,7 +156,7 @@ TEST(PilkaFizyka, KickIsStraightUpByItsMassAndAddsUp) {
 
 // The ball dropped onto scenery settles on its top: the piece is where both
 // halves say, turned and scaled by the record, and the scenery stays out of
-// the frames. Two runs give the same frames.
+// the frames. After a reset the same attempt gives the same frames.
 TEST(Scenografia, BallFallsOntoAStaticPieceAndRestsOnIt) {
     const struct {
         const char* rodzaj;
@@ -169,12 +169,13 @@ TEST(Scenografia, BallFallsOntoAStaticPieceAndRestsOnIt) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.rodzaj);
+        // The attempt, then a reset and the same attempt again.
+        SesjaWorkera s;
+        const std::string klasa = std::string("com.zembrikon.elementy.statyczne::") + p.rodzaj;
+        s.zbuduj({rekord(0, rodzaje::PILKA, 300, 40), rekord(1, klasa, 300, 300, p.kat, p.skala)}, 1000);
+        ASSERT_TRUE(s.kody().empty());
         std::vector<Ramka> przebiegi[2];
         for (auto& ramki : przebiegi) {
-            SesjaWorkera s;
-            const std::string klasa = std::string("com.zembrikon.elementy.statyczne::") + p.rodzaj;
-            s.zbuduj({rekord(0, rodzaje::PILKA, 300, 40), rekord(1, klasa, 300, 300, p.kat, p.skala)}, 1000);
-            ASSERT_TRUE(s.kody().empty());
             s.wyslij(MessageType::START);
             for (int i = 0; i < 600; ++i) {
                 s.wyslij(MessageType::STEP);
@@ -182,6 +183,13 @@ TEST(Scenografia, BallFallsOntoAStaticPieceAndRestsOnIt) {
                     if (m.code == MessageType::POSITIONS) ramki.push_back(Ramka::czytaj(m));
                 }
             }
+            s.wyslij(MessageType::RESET);
+            s.odbierz();
+            const auto& scenografia = s.scena().przeszkody[1]->body;
+            EXPECT_EQ(scenografia.position().x, 300);
+            EXPECT_EQ(scenografia.position().y, 300);
+            EXPECT_FLOAT_EQ(static_cast<float>(scenografia.angle()), static_cast<float>(p.kat));
+            EXPECT_EQ(scenografia.space(), &s.scena().space());
         }
         ASSERT_EQ(przebiegi[0].size(), 600u);
         const Ramka& koniec = przebiegi[0].back();
