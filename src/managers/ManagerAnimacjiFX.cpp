@@ -1,6 +1,6 @@
 #include "managers/ManagerAnimacjiFX.h"
 
-#include "core/Assets.h"
+#include "platform/assets/AssetManager.h"
 
 ManagerAnimacjiFX& ManagerAnimacjiFX::instancja() {
     static ManagerAnimacjiFX manager;
@@ -9,22 +9,28 @@ ManagerAnimacjiFX& ManagerAnimacjiFX::instancja() {
 
 std::unique_ptr<platform::MovieClip> ManagerAnimacjiFX::pobierzAnimacje(const std::string& nazwa, double fps) {
     for (auto it = wolneAnimacje.begin(); it != wolneAnimacje.end(); ++it) {
-        if ((*it)->name() != nazwa) continue;
-        std::unique_ptr<platform::MovieClip> clip = std::move(*it);
-        wolneAnimacje.erase(it);
-        return clip;
+        if ((*it)->name() == nazwa) {
+            std::unique_ptr<platform::MovieClip> animacja = std::move(*it);
+            wolneAnimacje.erase(it);
+            return animacja;
+        }
     }
     return utworzAnimacje(nazwa, fps);
 }
 
 std::unique_ptr<platform::MovieClip> ManagerAnimacjiFX::utworzAnimacje(const std::string& nazwa, double fps) {
-    platform::AssetManager* assets = Assets::assetManager();
-    std::vector<platform::TextureRef> klatki = assets ? assets->textures(nazwa) : std::vector<platform::TextureRef>{};
-    auto clip = std::make_unique<platform::MovieClip>(std::move(klatki), static_cast<float>(fps));
-    clip->setName(nazwa);
-    return clip;
+    std::vector<platform::TextureRef> klatki;
+    if (platform::AssetManager* assets = platform::AssetManager::current()) {
+        klatki = assets->textures(nazwa);
+    }
+    auto animacja = std::make_unique<platform::MovieClip>(std::move(klatki), static_cast<float>(fps));
+    animacja->setName(nazwa);
+    return animacja;
 }
 
-void ManagerAnimacjiFX::oddaj(std::unique_ptr<platform::MovieClip> clip) {
-    if (clip && !clip->destroyed()) wolneAnimacje.push_back(std::move(clip));
+void ManagerAnimacjiFX::oddaj(std::unique_ptr<platform::MovieClip> animacja) {
+    if (!animacja || animacja->destroyed()) {
+        return;
+    }
+    wolneAnimacje.push_back(std::move(animacja));
 }
