@@ -144,7 +144,7 @@ def deco(w, h):
 SET0 = [
     # 1: the tutorial; the balloon drops the robot at x 258, the spring goes on the marked spot
     board(name="first", ball=(258, -300), intro=True, funnel=(680, 452), forces=[("Sprezyna", 282, 400, None)],
-          pickups="path:500,600", pics=deco(800, 480)),
+          pickups="path:420,560", pics=deco(800, 480)),
     # 2: one spring, a straight throw
     board(name="throw", ball=(140, 110), funnel=(620, 440), forces=[("Sprezyna", 140, 330, None)],
           statics=[("Chmura_6", 380, 90, 0, 1)], pics=deco(800, 480)),
@@ -161,40 +161,40 @@ SET0 = [
     board(name="roll", ball=(90, 118), funnel=(650, 452), forces=[("Sprezyna", 305, 410, None)],
           statics=[("Rura_dlugi", 140, 150, 8, 1), ("Chmura_6", 450, 400, 0, 1)], pickups="path:0.5", pics=deco(800, 480)),
     # 7: two springs, the home too far for one
-    board(name="double", ball=(100, 60), funnel=(700, 160), offer=["Sprezyna"], budget=4,
+    board(name="double", ball=(100, 60), funnel=(680, 170), offer=["Sprezyna"], budget=4,
           forces=[("Sprezyna", 100, 430, None), ("Sprezyna", 420, 430, None)],
-          statics=[("Chmura_13", 700, 260, 0, 1)], pics=deco(800, 480)),
+          statics=[("Chmura_13", 680, 270, 0, 1)], pics=deco(800, 480)),
     # 8: spring or ramp, over the sun
     board(name="sun", ball=(110, 70), funnel=(680, 452), offer=["Sprezyna", "Pochylnia"], budget=3, newElement=True,
           forces=[("Sprezyna", 110, 410, None)], statics=[("Slonce", 400, 330, 0, 0.8)], pickups="path:0.45", pics=deco(800, 480)),
     # 9: over the ladder
     board(name="ladder", ball=(120, 80), funnel=(670, 452), forces=[("Sprezyna", 120, 420, None)], newElement=True,
-          statics=[("Drabina_1", 400, 320, 0, 1)], pickups=[("Bateria", 690, 330)], pics=deco(800, 480)),
+          statics=[("Drabina_1", 400, 320, 0, 1)], pickups="path:0.2,0.6", pics=deco(800, 480)),
     # 10: through a window between a wall and a roof
-    board(name="window", ball=(90, 60), funnel=(690, 452), offer=["Sprezyna", "Pochylnia"], budget=3,
+    board(name="window", ball=(90, 60), funnel=(670, 452), offer=["Sprezyna", "Pochylnia"], budget=3,
           forces=[("Sprezyna", 90, 300, None)],
           statics=[("Rura_dlugi", 400, 390, 90, 1), ("Rura_dlugi", 400, 270, 90, 0.6), ("Rura_dlugi", 330, 120, 0, 1),
                    ("Rura_dlugi", 450, 120, 0, 1)], pics=deco(800, 480)),
     # 11: roll, then two springs
-    board(name="chain", ball=(70, 100), funnel=(700, 200), offer=["Sprezyna", "Pochylnia"], budget=5,
-          forces=[("Sprezyna", 230, 420, None), ("Sprezyna", 470, 420, None)],
-          statics=[("Rura_dlugi", 110, 130, 10, 1), ("Chmura_9", 350, 110, 0, 1), ("Chmura_12", 700, 300, 0, 1)],
+    board(name="chain", ball=(70, 100), funnel=(680, 200), offer=["Sprezyna", "Pochylnia"], budget=5,
+          forces=[("Sprezyna", 298, 420, None), ("Sprezyna", 500, 420, None)],
+          statics=[("Rura_dlugi", 110, 130, 10, 1), ("Chmura_9", 350, 110, 0, 1), ("Chmura_12", 680, 300, 0, 1)],
           pickups="path:0.3", pics=deco(800, 480)),
     # 12: a wide board, drag to see the home
     board(name="wide", szer=1400, ball=(100, 60), funnel=(1250, 452), budget=4,
-          forces=[("Sprezyna", 100, 420, None), ("Sprezyna", 640, 430, None)],
-          statics=[("Chmura_11", 380, 380, 0, 1), ("Chmura_10", 900, 390, 0, 1), ("Drabina_1", 1010, 320, 0, 1)],
-          pickups=[("Bateria", 1250, 300)], pics=deco(1400, 480)),
+          forces=[("Sprezyna", 100, 420, None), ("Sprezyna", 700, 430, None)],
+          statics=[("Chmura_11", 400, 390, 0, 1), ("Chmura_10", 980, 400, 0, 1), ("Zaczep_czerwony", 700, 470, 0, 1)],
+          pickups="path:0.35,0.7", pics=deco(1400, 480)),
 ]
 
 SET1 = [
     board(name="s1a", ball=(700, 60), funnel=(140, 452), forces=[("Sprezyna", 700, 400, None)],
           statics=[("Chmura_7", 420, 330, 0, 1)], pics=deco(800, 480)),
-    board(name="s1b", ball=(400, 40), funnel=(400, 200), budget=4, forces=[("Sprezyna", 400, 440, None)],
-          statics=[("Rura_katDlugi", 250, 300, 0, 1), ("Rura_katDlugi_2", 560, 300, 0, 1)], pics=deco(800, 480)),
-    board(name="s1c", ball=(80, 80), funnel=(720, 300), budget=4,
+    board(name="s1b", ball=(130, 60), funnel=(420, 230), budget=4, forces=[("Sprezyna", 130, 430, None)],
+          statics=[("Rura_katDlugi", 300, 360, 0, 1), ("Rura_katDlugi_2", 540, 360, 0, 1), ("Chmura_5", 650, 120, 0, 1)], pics=deco(800, 480)),
+    board(name="s1c", ball=(80, 80), funnel=(680, 300), budget=4,
           forces=[("Sprezyna", 80, 440, None), ("Sprezyna", 400, 300, None)],
-          statics=[("Chmura_4", 250, 200, 0, 1), ("Rura_katKrotki", 560, 420, 0, 1), ("Zaczep_zolty", 720, 380, 0, 1)],
+          statics=[("Chmura_4", 250, 200, 0, 1), ("Rura_katKrotki", 560, 420, 0, 1), ("Zaczep_zolty", 680, 380, 0, 1)],
           pics=deco(800, 480)),
     board(name="s1d", ball=(720, 80), funnel=(100, 240), budget=4, offer=["Sprezyna", "Pochylnia"],
           forces=[("Sprezyna", 720, 440, None), ("Sprezyna", 380, 440, None)],
@@ -226,8 +226,18 @@ def place_pickups(b, path):
         b["pickups"].append((kinds[i % 2], round(pt[0], 1), round(pt[1], 1)))
 
 
+CACHE = "/tmp/gizmaro_board_cache.json"
+
+
 def solve(b):
-    forces, margins = tune(b, b["forces"])
+    key = repr((b["name"], b["ball"], b["forces"], b["statics"], b["hole"], b["intro"]))
+    cache = json.load(open(CACHE)) if os.path.exists(CACHE) else {}
+    if key in cache:
+        forces, margins = [tuple(x) for x in cache[key][0]], cache[key][1]
+    else:
+        forces, margins = tune(b, b["forces"])
+        cache[key] = [forces, margins]
+        json.dump(cache, open(CACHE, "w"))
     won, got, path, hits = sim_board(b, forces, trace=True)
     place_pickups(b, path)
     won, got, path, hits = sim_board(b, forces, trace=True)

@@ -30,6 +30,28 @@ PIECES = {
 }
 
 
+def _arc(ox, oy, ro, ri, a0, a1):
+    pt = lambda r, a: (ox + r * math.cos(math.radians(a)), oy + r * math.sin(math.radians(a)))
+    return [pt(ro, a0), pt(ro, a1), pt(ri, a1), pt(ri, a0)]
+
+
+def _mirror(pieces, w):
+    return [[(w - x, y) for (x, y) in pc][::-1] for pc in pieces]
+
+
+# the elbows as drawn: a straight run along y 8..31 bending down around a centre of curvature
+PIECES["Rura_katKrotki"] = [[(1, 8), (8, 8)] + _arc(8, 62, 54, 31, -90, -60)[1:3] + [(8, 31), (1, 31)],
+                            _arc(8, 62, 54, 31, -60, -45), _arc(8, 62, 54, 31, -45, -30),
+                            _arc(8, 62, 54, 31, -30, 0)[:2] + [(62, 69), (39, 69)] + _arc(8, 62, 54, 31, -30, 0)[2:]]
+PIECES["Rura_katDlugi"] = [[(1, 8), (38, 8), (38, 31), (1, 31)], _arc(38, 62, 54, 31, -90, -60), _arc(38, 62, 54, 31, -60, -30),
+                           _arc(38, 62, 54, 31, -30, 0), [(69, 62), (92, 62), (92, 89), (69, 89)]]
+PIECES["Rura_katDlugi_2"] = _mirror(PIECES["Rura_katDlugi"], 100)
+PIECES["Rura_katKrotki_P"] = [[(6, 32), (47, 32), (54, 28), (56, 20), (54, 13), (47, 9), (6, 9)]]
+PIECES["Rura_katKrotki_L"] = [[(58, 9), (16, 9), (10, 13), (9, 27), (15, 32), (58, 32)], [(7, 20), (9, 27), (10, 13)]]
+BOX.update({"Rura_katKrotki": (70, 70), "Rura_katDlugi": (100, 90), "Rura_katDlugi_2": (100, 90),
+            "Rura_katKrotki_P": (65, 40), "Rura_katKrotki_L": (65, 40)})
+
+
 def ellipse_piece(w, h, inset=6):
     cx, cy, rx, ry = w / 2.0, h / 2.0 + 2, w / 2.0 - inset, h / 2.0 - inset
     return [[(cx + rx * math.cos(a * math.pi / 8), cy + ry * math.sin(a * math.pi / 8)) for a in range(16)]]
