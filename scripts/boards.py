@@ -100,7 +100,7 @@ def backgrounds(b):
         x += 800
     mid_w = 800 + max(0, w - 800) / 2.0
     x = 0
-    while x < mid_w:
+    while x < mid_w - 20:
         out.append(("wzgorza", x, h - 190, 0, 1, "mid"))
         x += 790
     out += b["pics"] or []
