@@ -52,6 +52,18 @@ BOX.update({"Rura_katKrotki": (70, 70), "Rura_katDlugi": (100, 90), "Rura_katDlu
             "Rura_katKrotki_P": (65, 40), "Rura_katKrotki_L": (65, 40)})
 
 
+def _load_outlines():
+    import json, os
+    fn = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "scenery_outlines.json")
+    if os.path.exists(fn):
+        for kind, v in json.load(open(fn)).items():
+            PIECES.setdefault(kind, [[tuple(p) for p in pc] for pc in v["pieces"]])
+            BOX.setdefault(kind, tuple(v["box"]))
+
+
+_load_outlines()
+
+
 def ellipse_piece(w, h, inset=6):
     cx, cy, rx, ry = w / 2.0, h / 2.0 + 2, w / 2.0 - inset, h / 2.0 - inset
     return [[(cx + rx * math.cos(a * math.pi / 8), cy + ry * math.sin(a * math.pi / 8)) for a in range(16)]]
@@ -108,6 +120,8 @@ def simulate(board, forces, drop=None, frames=1800, trace=False):
             springs.append((shapes_of(k, x, y, r), r))
         else:
             statics += shapes_of(k, x, y, r)
+    sboxes = [(pc, (min(p[0] for p in pc) - R_BALL - 1, min(p[1] for p in pc) - R_BALL - 1,
+                    max(p[0] for p in pc) + R_BALL + 1, max(p[1] for p in pc) + R_BALL + 1)) for pc in statics]
     bx, by = board["ball"]
     vx = vy = 0.0
     hx, hy, hs = board["hole"]
@@ -132,7 +146,9 @@ def simulate(board, forces, drop=None, frames=1800, trace=False):
                     a = r - math.pi / 2
                     vx, vy = 660 * math.cos(a), 660 * math.sin(a)
                 touching[si] = t
-            for pc in statics:
+            for pc, (x0, y0, x1, y1) in sboxes:
+                if bx < x0 or bx > x1 or by < y0 or by > y1:
+                    continue
                 d, q, inside = closest_on_poly((bx, by), pc)
                 if inside or d < R_BALL:
                     nx, ny = (bx - q[0], by - q[1])
