@@ -70,7 +70,11 @@ def tune(b, forces):
         if fc[3] is not None:
             continue
         ok = []
+        lo, hi = b.get("rot_range", {}).get(i, (-9, 9))
         for r in grid:
+            if not lo <= r <= hi:
+                ok.append(False)
+                continue
             trial = [list(x) for x in forces]
             trial[i][3] = r
             for j in range(i + 1, len(trial)):
@@ -171,7 +175,7 @@ SET0 = [
     board(name="ladder", ball=(120, 80), funnel=(670, 452), forces=[("Sprezyna", 120, 420, None)], newElement=True,
           statics=[("Drabina_1", 400, 320, 0, 1)], pickups="path:0.2,0.6", pics=deco(800, 480)),
     # 10: through a window between a wall and a roof
-    board(name="window", ball=(90, 60), funnel=(670, 452), offer=["Sprezyna", "Pochylnia"], budget=3,
+    board(name="window", ball=(90, 60), funnel=(670, 452), offer=["Sprezyna", "Pochylnia"], budget=3, rot_range={0: (0.5, 1.3)},
           forces=[("Sprezyna", 90, 300, None)],
           statics=[("Rura_dlugi", 400, 390, 90, 1), ("Rura_dlugi", 400, 270, 90, 0.6), ("Rura_dlugi", 330, 120, 0, 1),
                    ("Rura_dlugi", 450, 120, 0, 1)], pics=deco(800, 480)),
@@ -230,7 +234,7 @@ CACHE = "/tmp/gizmaro_board_cache.json"
 
 
 def solve(b):
-    key = repr((b["name"], b["ball"], b["forces"], b["statics"], b["hole"], b["intro"]))
+    key = repr((b["name"], b["ball"], b["forces"], b["statics"], b["hole"], b["intro"], b.get("rot_range")))
     cache = json.load(open(CACHE)) if os.path.exists(CACHE) else {}
     if key in cache:
         forces, margins = [tuple(x) for x in cache[key][0]], cache[key][1]
