@@ -250,7 +250,8 @@ void Plansza::ustawWarstwy() {
 
 void Plansza::utworzGrafiki() {
     for (const DaneGrafiki& g : dane->grafiki) {
-        const std::string klasa = g.klasa.empty() ? PrzeciagalnyImage::KLASA : g.klasa;
+        const bool zwykly = g.klasa.empty() || g.klasa.ends_with("::");
+        const std::string klasa = zwykly ? PrzeciagalnyImage::KLASA : g.klasa;
         std::unique_ptr<platform::DisplayObject> o;
         try {
             o = RejestrWidokow::instance().grafiki.znajdz(klasa)(tekstura(g.nazwa), g.nazwa);
