@@ -276,6 +276,84 @@ TEST_F(PlanszaGra, RealThreadRoadIsWonWithTheSameScore) {
     EXPECT_TRUE(ManagerPlansz::czyDostepna(0, 2));
 }
 
+TEST_F(PlanszaGra, CentringAndTheHoleRadiusByBoardSize) {
+    struct Wiersz {
+        unsigned set, nr;
+        float x, y, tloX, tloY, tloSkalaY;
+        bool przesuwanie;
+        std::int32_t promien2;
+    };
+    const Wiersz tabela[] = {
+        {1, 3, 100, 40, -100, -40, 480.0f / 400, false, 1225},  // 600 x 400
+        {1, 1, 0, 0, 0, 0, 1.0f, true, 1225},                   // 1600 x 480
+        {1, 2, 0, 0, 0, 0, (480 + 480 / 3.0f) / 960, true, 1056},  // 800 x 960, hole scale 0.9
+        {1, 4, 0, 0, 0, 0, 1.0f, false, 1225},                  // exactly the window
+    };
+    uruchom();
+    for (const Wiersz& w : tabela) {
+        Plansza& p = graj(w.set, w.nr);
+        SCOPED_TRACE(testing::Message() << "board " << p.szer << " x " << p.wys);
+        EXPECT_FLOAT_EQ(p.x(), w.x);
+        EXPECT_FLOAT_EQ(p.y(), w.y);
+        EXPECT_FLOAT_EQ(p.warstwaTloPlanszy->x(), w.tloX);
+        EXPECT_FLOAT_EQ(p.warstwaTloPlanszy->y(), w.tloY);
+        EXPECT_NEAR(p.warstwaTloPlanszy->scaleY(), w.tloSkalaY, 1e-5);
+        EXPECT_EQ(p.warstwaPrzeciaganie->childAt(0)->touchable(), w.przesuwanie);
+        EXPECT_EQ(p.promienDolka2, w.promien2);
+    }
+}
+
+TEST_F(PlanszaGra, PanningEasesClampsAndMovesTheBackgroundsSlower) {
+    struct Wiersz {
+        unsigned nr;
+        float dx, dy;
+        int klatek;
+        float x, y;
+    };
+    const Wiersz tabela[] = {
+        {1, -100, 0, 1, -16, 0},     // 1600 x 480: target -160
+        {1, -100, 0, 2, -30, 0},
+        {1, -100, 0, 3, -43, 0},
+        {1, 100, 0, 5, 0, 0},        // dragged right at the edge: stays
+        {1, -1000, 0, 90, -800, 0},  // never past the right edge
+        {2, -100, -100, 1, 0, -16},  // 800 x 960 pans only vertically
+        {2, 0, -1000, 90, 0, -480},
+        {4, -100, -100, 5, 0, 0},    // fits the window: no panning
+    };
+    uruchom();
+    int dotyk = 0;
+    for (const Wiersz& w : tabela) {
+        Plansza& p = graj(1, w.nr);
+        SCOPED_TRACE(testing::Message() << "board " << p.szer << " x " << p.wys << ", drag " << w.dx << ", "
+                                        << w.dy << ", " << w.klatek << " frames");
+        const platform::Point a = p.localToGlobal({400, 200});
+        const platform::Point b = p.localToGlobal({400 + w.dx, 200 + w.dy});
+        ++dotyk;
+        stage.touch(dotyk, platform::TouchPhase::Began, a);
+        stage.touch(dotyk, platform::TouchPhase::Moved, b);
+        klatki(w.klatek);
+        EXPECT_FLOAT_EQ(p.x(), w.x);
+        EXPECT_FLOAT_EQ(p.y(), w.y);
+        EXPECT_NEAR(p.warstwaTloPlanszy->x(), -w.x / 1.5, 1e-3);
+        EXPECT_NEAR(p.warstwaTloPlanszy->y(), -w.y / 1.5, 1e-3);
+        EXPECT_NEAR(p.warstwaMid->x(), -w.x / 2, 1e-3);
+        EXPECT_NEAR(p.warstwaMid->y(), -w.y / 2, 1e-3);
+        stage.touch(dotyk, platform::TouchPhase::Ended, b);
+        klatki(31);
+        p.wyczyscPlansze();
+    }
+}
+
+TEST_F(PlanszaGra, CullingHidesPicturesOutsideTheWindowWithParallax) {
+    Plansza& p = graj(1, 1);
+    ASSERT_EQ(p.grafiki.size(), 2u);
+    p.setX(-300.0f);
+    p.odswiezWidocznosc();
+    // The "tlo" layer stands at +200: 800 + 300 - 200 is the window's right edge.
+    EXPECT_FALSE(p.grafiki[0]->visible()) << "x 900";
+    EXPECT_TRUE(p.grafiki[1]->visible()) << "x 899";
+}
+
 TEST(PlanszaWynik, ScoreAndStarsAtTheRatioBoundaries) {
     struct Wiersz {
         double punkty, monety, zReklam, wynikMax;
