@@ -82,7 +82,9 @@ TEST_F(PlanszaWynikiTest, StarsByCountWithTheirPlacesAndDelays) {
         EXPECT_EQ(wyniki->gwiazdki[0]->alpha(), 0.0f) << "the first pair waits 0.25 s";
         czas(0.1);
         EXPECT_GT(wyniki->gwiazdki[0]->alpha(), 0.0f);
-        if (gwiazdki >= 2) EXPECT_EQ(wyniki->gwiazdki[2]->alpha(), 0.0f) << "the middle pair waits 0.75 s";
+        if (gwiazdki >= 2) {
+            EXPECT_EQ(wyniki->gwiazdki[2]->alpha(), 0.0f) << "the middle pair waits 0.75 s";
+        }
         EXPECT_EQ(wyniki->nextBtn, nullptr) << "the set's last board has no Next";
         wyniki->ukryj();
         for (auto* g : wyniki->gwiazdki) EXPECT_FALSE(g->visible());
