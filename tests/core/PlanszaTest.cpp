@@ -4,6 +4,8 @@
 #include "core/ZapisOdczyt.h"
 #include "Gizmaro.h"
 #include "elementy/Przeszkoda_Widok.h"
+#include "elementy/RejestrWidokow.h"
+#include "elementy/Sila_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
 #include "elementy/grafiki/PrzeciagalnyImage.h"
 #include "managers/ManagerPlansz.h"
@@ -22,6 +24,7 @@
 #include "ui/PauseButton.h"
 #include "ui/PlanszaWyniki.h"
 #include "ui/StartButton.h"
+#include "workerSystem/RodzajeTestowe.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +355,38 @@ TEST_F(PlanszaGra, CullingHidesPicturesOutsideTheWindowWithParallax) {
     // The "tlo" layer stands at +200: 800 + 300 - 200 is the window's right edge.
     EXPECT_FALSE(p.grafiki[0]->visible()) << "x 900";
     EXPECT_TRUE(p.grafiki[1]->visible()) << "x 899";
+}
+
+TEST_F(PlanszaGra, PlacedForcesTakeTheSmallestFreeIdAndLandInBoardCoordinates) {
+    rodzaje::zarejestruj();
+    const std::string pole = rodzaje::POLE;
+    RejestrWidokow::instance().sily.zarejestruj(pole + "_Widok",
+                                                [](std::uint32_t id) { return std::make_unique<Sila_Widok>(id); });
+    Plansza& p = graj(1, 1);
+    EXPECT_EQ(p.pierwszaSila(), nullptr);
+    for (int i = 0; i < 3; ++i) p.dodajSile(pole, 100, 100);
+    ASSERT_EQ(p.postawioneSily.size(), 3u);
+    EXPECT_EQ(p.pierwszaSila()->id, 0u);
+    Sila_Widok* b = p.znajdzSile(1);
+    ASSERT_NE(b, nullptr);
+    Plansza::wybranaSila = b;
+    Plansza::idWybranejSily = b->id;
+    p.usunSile();
+    EXPECT_EQ(Plansza::wybranaSila, nullptr);
+    EXPECT_EQ(p.znajdzSile(1), nullptr);
+    p.usunSile();  // nothing selected: nothing happens
+    EXPECT_EQ(p.postawioneSily.size(), 2u);
+
+    p.setX(-300.0f);
+    p.dodajSile(pole, 100, 100);
+    EXPECT_EQ(p.postawioneSily.back()->id, 1u);
+    EXPECT_FLOAT_EQ(p.postawioneSily.back()->x(), 400.0f);
+    EXPECT_EQ(p.postawioneSily.back()->nazwaKlasy, pole);
+
+    p.wyczyscPlansze();
+    EXPECT_TRUE(p.postawioneSily.empty());
+    p.dodajSile(pole, 100, 100);
+    EXPECT_EQ(p.postawioneSily.back()->id, 0u);
 }
 
 TEST(PlanszaWynik, ScoreAndStarsAtTheRatioBoundaries) {
