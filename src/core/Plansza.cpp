@@ -273,6 +273,8 @@ void Plansza::utworzGrafiki() {
                                                      : nullptr;
         o.release();
         std::unique_ptr<PrzeciagalnyImage> wlasny(obraz);
+        // The sky is opaque: drawn without blending.
+        if (cel == warstwaTloPlanszy) obraz->setBlendMode(SDL_BLENDMODE_NONE);
         if (cel) {
             grafiki.push_back(cel->addChild(std::move(wlasny)));
         } else {
@@ -377,9 +379,9 @@ void Plansza::wyczyscPlansze() {
     ogniwa.clear();
     usunIkonki();
     pilka = nullptr;
-    warstwaTloPlanszy->removeChildren();
-    warstwaMid->removeChildren();
-    warstwaFront->removeChildren();
+    warstwaTloPlanszy->destroyChildren();
+    warstwaMid->destroyChildren();
+    warstwaFront->destroyChildren();
     grafiki.clear();
     for (platform::DisplayObject* d : dodatki) {
         if (auto* dodatek = dynamic_cast<IDodatek*>(d)) dodatek->stop();
@@ -773,7 +775,7 @@ void Plansza::odbijSprezyne(int id) {
 // ---------------------------------------------------------------- panning and culling
 
 void Plansza::przygotujPrzesuwanie() {
-    warstwaPrzeciaganie->removeChildren();
+    warstwaPrzeciaganie->destroyChildren();
     auto obszar = std::make_unique<platform::Quad>(static_cast<float>(szer), static_cast<float>(wys), 0xFFFFFF);
     obszar->setAlpha(0.0f);
     obszarPrzesuwania_ = warstwaPrzeciaganie->addChild(std::move(obszar));
