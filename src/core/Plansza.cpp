@@ -147,6 +147,9 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
     }
     nrSetu = set;
     nrPlanszy = numer;
+    liczbaPodejsc = 0;
+    wynik = 0;
+    gwiazdki = 0;
     dane = rekord;
     wys = dane->wys;
     szer = dane->szer;
@@ -399,6 +402,7 @@ void Plansza::wyczyscPlansze() {
 // ---------------------------------------------------------------- attempt
 
 void Plansza::startGry() {
+    ++liczbaPodejsc;
     wyslij(MessageType::START);
     if (!sluchaczKlatki_)
         sluchaczKlatki_ = addEventListener(platform::events::enterFrame, [this](platform::Event&) { update(); });
@@ -623,7 +627,7 @@ void Plansza::policzWynik() {
     const double monety = ekran_.panelPrawy ? ekran_.panelPrawy->monety : 0.0;
     const double dodatkowe = ekran_.panelPrawy ? ekran_.panelPrawy->dodatkoweMonety : 0.0;
     wynik = policzPunkty(punkty, monety, dodatkowe);
-    const unsigned gwiazdki = policzGwiazdki(wynik, wynikMax);
+    gwiazdki = policzGwiazdki(wynik, wynikMax);
     const unsigned zapis = static_cast<unsigned>(std::max(0, wynik));
     ManagerPlansz::ustawWynik(nrSetu, nrPlanszy - 1, zapis, gwiazdki);
     ManagerPlansz::odblokujKolejna(nrSetu, nrPlanszy - 1);

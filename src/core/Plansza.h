@@ -149,6 +149,8 @@ public:
     double wys = 0.0, szer = 0.0;
     std::uint32_t wynikMax = 0;
     std::int32_t wynik = 0;
+    unsigned gwiazdki = 0;          // of the last win
+    std::uint32_t liczbaPodejsc = 0;  // attempts started since the load
     double punkty = 0.0;
     std::int32_t liczbaProb = 0;
     Wek2 startPilki;
