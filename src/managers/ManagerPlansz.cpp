@@ -2,6 +2,8 @@
 
 #include "BuildSettings.h"
 #include "core/Assets.h"
+#include "platform/crypto/CipherError.h"
+#include "platform/crypto/TextCipher.h"
 
 #include <pugixml.hpp>
 
@@ -172,18 +174,12 @@ bool ManagerPlansz::wczytajDane() {
 }
 
 std::optional<std::string> ManagerPlansz::odszyfrujKatalog(const std::string& zaszyfrowanyKatalog) {
-    // The catalogue cipher is not built in yet: plain XML passes through.
-    (void)build_settings::catalogueKey;
-    std::string_view text = zaszyfrowanyKatalog;
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\r' ||
-                             text.front() == '\t' || text.front() == '\xEF' || text.front() == '\xBB' ||
-                             text.front() == '\xBF'))
-        text.remove_prefix(1);
-    if (text.empty() || text.front() != '<') {
-        std::fprintf(stderr, "catalogue: appData is enciphered and this build cannot decipher it\n");
+    try {
+        return platform::TextCipher(build_settings::catalogueKey).decipher(zaszyfrowanyKatalog);
+    } catch (const platform::CipherError& e) {
+        std::fprintf(stderr, "catalogue: appData cannot be read: %s\n", e.what());
         return std::nullopt;
     }
-    return zaszyfrowanyKatalog;
 }
 
 bool ManagerPlansz::wczytajKatalog(const std::string& xml) {

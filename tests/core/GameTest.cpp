@@ -1,10 +1,12 @@
 #include "core/Game.h"
+#include "BuildSettings.h"
 #include "core/Assets.h"
 #include "core/ZapisOdczyt.h"
 #include "Gizmaro.h"
 #include "managers/ManagerPlansz.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
+#include "platform/crypto/TextCipher.h"
 #include "platform/display/DisposalQueue.h"
 #include "platform/store/Store.h"
 #include "platform/tween/Juggler.h"
@@ -209,7 +211,10 @@ protected:
     std::filesystem::path assets;
 };
 
-std::string GameStartUp::appData(const std::string& xml) { return xml; }
+// The catalogue as the asset tool ships it: enciphered under the build setting.
+std::string GameStartUp::appData(const std::string& xml) {
+    return platform::TextCipher(build_settings::catalogueKey).encipher(xml);
+}
 
 TEST_F(GameStartUp, OrderOfStartAndTheDeferredServices) {
     // Progress saved earlier opens board 3 of set 0, closed in the catalogue.
