@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -174,10 +175,12 @@ bool ManagerPlansz::wczytajDane() {
 }
 
 std::optional<std::string> ManagerPlansz::odszyfrujKatalog(const std::string& zaszyfrowanyKatalog) {
+    std::string_view hex = zaszyfrowanyKatalog;
+    while (!hex.empty() && std::isspace(static_cast<unsigned char>(hex.back()))) hex.remove_suffix(1);
     try {
-        return platform::TextCipher(build_settings::catalogueKey).decipher(zaszyfrowanyKatalog);
+        return platform::TextCipher(build_settings::catalogueKey).decipher(hex);
     } catch (const platform::CipherError& e) {
-        std::fprintf(stderr, "catalogue: appData cannot be read: %s\n", e.what());
+        std::fprintf(stderr, "catalogue: appData cannot be deciphered: %s\n", e.what());
         return std::nullopt;
     }
 }
