@@ -63,7 +63,7 @@ SettingsScreen::SettingsScreen(Game&) {
 void SettingsScreen::wstawTloMain() { tlo = addChild(std::make_unique<TloMenu>()); }
 
 platform::TextField* SettingsScreen::etykieta(const char* tekst, float szer, float wys, float gora) {
-    auto t = std::make_unique<platform::TextField>(szer, wys, tekst, "Niagara_abc", 52.0f, 0xFFFFFF);
+    auto t = std::make_unique<platform::TextField>(szer, wys, tekst, "Niagara_abc", 52.0f, 0x1B3A57);
     t->setHAlign(platform::HAlign::Right);
     t->setPosition(static_cast<float>(Gizmaro::szerOkna / 2) - szer, gora);
     t->setTouchable(false);

@@ -124,7 +124,10 @@ void WelcomeScreen::wlaczPlayBtn() {
 
 void WelcomeScreen::wstawDymek(OknoDymek& okno) {
     okno.setPosition(static_cast<float>(Gizmaro::szerOkna / 2 + 50), static_cast<float>(Gizmaro::wysOkna / 2 + 20));
-    if (Gizmaro::przekatnaCale < 7) okno.skaluj(Gizmaro::szerOkna / 2 - 50);
+    // Fitted to the room right of the anchor on small screens, and on any
+    // screen where the art would run past the right edge.
+    const double miejsce = Gizmaro::szerOkna / 2 - 50;
+    if (Gizmaro::przekatnaCale < 7 || okno.dymek->width() > miejsce) okno.skaluj(miejsce);
 }
 
 void WelcomeScreen::wstawOknoPrivacy() {
