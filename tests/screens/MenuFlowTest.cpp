@@ -22,9 +22,7 @@ class MenuFlow : public testsupport::TempStoreDir {};
 // the card of set 0, board 1, then back out to the welcome screen.
 TEST_F(MenuFlow, TapsLeadFromAFirstRunIntoBoardOneAndBack) {
     MenuApp m(800, 480);
-    testing::internal::CaptureStderr();  // the built catalogue cannot be read yet
     m.start(testsupport::catalogueXml({20, 10}, 1));
-    testing::internal::GetCapturedStderr();
     auto* welcome = m.screen<WelcomeScreen>();
     ASSERT_NE(welcome, nullptr);
     ASSERT_NE(welcome->oknoPrivacy, nullptr);

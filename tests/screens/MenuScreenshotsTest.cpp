@@ -50,9 +50,7 @@ TEST_P(MenuScreenshots, EveryScreen) {
     const auto [W, H, dpi] = GetParam();
     const std::string size = std::to_string(W) + "x" + std::to_string(H);
     MenuApp m(W, H, dpi);
-    testing::internal::CaptureStderr();
     m.start(testsupport::catalogueXml({40, 30, 12}, 12, {true, true, false}));
-    testing::internal::GetCapturedStderr();
     for (unsigned b = 0; b < 9; ++b) ManagerPlansz::ustawWynik(0, b, 1000, b % 3 + 1);
     ZapisOdczyt::instance().zapiszPostep(ManagerPlansz::daneDoZapisu());
 

@@ -4,6 +4,7 @@
 #include "core/Assets.h"
 #include "core/Game.h"
 #include "core/ZapisOdczyt.h"
+#include "interfaces/IDzwiek.h"
 #include "interfaces/IOdbiorcaWorkera.h"
 #include "interfaces/IWczytywaniePlanszy.h"
 #include "managers/ManagerPlansz.h"
@@ -41,6 +42,23 @@ struct RecordingBoard : IOdbiorcaWorkera, IWczytywaniePlanszy {
     void resetujPlansze() override {}
     void wczytajPlansze(unsigned nrSetu, unsigned nrPlanszy) override { loads.emplace_back(nrSetu, nrPlanszy); }
     std::vector<std::pair<unsigned, unsigned>> loads;
+};
+
+// Music that records its volume.
+struct RecordingMusic : IDzwiek {
+    struct Channel : IKanal {
+        void stop() override {}
+        void setVolume(double v) override { vol = v; }
+        double volume() const override { return vol; }
+        double positionMs() const override { return 0; }
+        double vol = 0;
+    };
+    std::shared_ptr<IKanal> play(double volume, int, std::function<void()>) override {
+        channel = std::make_shared<Channel>();
+        channel->vol = volume;
+        return channel;
+    }
+    std::shared_ptr<Channel> channel;
 };
 
 // Stands in for the play screen: its board records loads, and a button in
@@ -95,6 +113,8 @@ public:
         Game::graUruchomiona = false;
         SoundManager::musicVOL = 0.5;
         SoundManager::soundsVOL = 0.8;
+        SoundManager::instance().zapomnij();
+        SoundManager::instance().addSound(Game::kMuzyka, GameSound(music, GameSound::BACKGROUND_SOUND));
         platform::AppConfig config;
         config.headless = true;
         config.width = W;
@@ -125,6 +145,7 @@ public:
         platform::Juggler::main().purge();
         Assets::zwolnij();
         app.reset();
+        SoundManager::instance().zapomnij();
         Game::graUruchomiona = false;
         Gizmaro::ustawNotch(false);
     }
@@ -133,7 +154,9 @@ public:
 
     // Starts the game; a catalogue given here replaces the built one.
     void start(const std::string& catalogue = {}) {
+        testing::internal::CaptureStderr();  // the built catalogue cannot be read yet
         game->postepLadowania(1.0);
+        testing::internal::GetCapturedStderr();
         if (!catalogue.empty()) {
             ManagerPlansz::wczytajKatalog(catalogue);
             ZapisOdczyt::instance().odczytaj();
@@ -160,6 +183,26 @@ public:
         tapAt({b.x + b.width / 2, b.y + b.height / 2});
     }
     void back() { tap(game->backButton()); }
+    // A drag from one point to another (stage units) over a few frames.
+    void drag(platform::Point from, platform::Point to) {
+        app->stage().touch(0, platform::TouchPhase::Began, from);
+        frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            const float t = i / 4.0f;
+            app->stage().touch(0, platform::TouchPhase::Moved, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            frames(1);
+        }
+        app->stage().touch(0, platform::TouchPhase::Ended, to);
+        frames(1);
+    }
+    // A point in a screen's layout units, in stage units.
+    static platform::Point stagePoint(double x, double y) {
+        return {static_cast<float>(x / Gizmaro::skalaEkranu), static_cast<float>(y / Gizmaro::skalaEkranu)};
+    }
+    static platform::Point centre(const platform::DisplayObject* o) {
+        const platform::Rectangle b = o->bounds(nullptr);
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
 
     template <class T>
     T* screen() const {
@@ -181,6 +224,7 @@ public:
         return ok;
     }
 
+    std::shared_ptr<RecordingMusic> music = std::make_shared<RecordingMusic>();
     std::unique_ptr<platform::Application> app;
     Game* game = nullptr;
     std::vector<std::string> links;
