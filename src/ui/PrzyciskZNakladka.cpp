@@ -2,7 +2,7 @@
 
 #include "platform/display/Event.h"
 
-PrzyciskZNakladka::PrzyciskZNakladka(platform::TextureRef up) {
+PrzyciskZNakladka::PrzyciskZNakladka(platform::TextureRef up) : up_(up) {
     przycisk_ = addChild(std::make_unique<platform::Button>(std::move(up)));
     nakladka_ = addChild(std::make_unique<platform::Sprite>());
     nakladka_->setTouchable(false);

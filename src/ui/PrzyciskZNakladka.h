@@ -17,7 +17,11 @@ public:
     platform::Sprite& nakladka() { return *nakladka_; }
     bool enabled() const { return przycisk_->enabled(); }
     void setEnabled(bool v) { przycisk_->setEnabled(v); }
-    void setUpTexture(platform::TextureRef t) { przycisk_->setUpTexture(std::move(t)); }
+    void setUpTexture(platform::TextureRef t) {
+        up_ = t;
+        przycisk_->setUpTexture(std::move(t));
+    }
+    const platform::TextureRef& upTexture() const { return up_; }
     // Replaces the press action.
     void naNacisniecie(std::function<void()> akcja) { akcja_ = std::move(akcja); }
 
@@ -25,4 +29,5 @@ private:
     platform::Button* przycisk_;
     platform::Sprite* nakladka_;
     std::function<void()> akcja_;
+    platform::TextureRef up_;
 };
