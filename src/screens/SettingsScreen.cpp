@@ -77,10 +77,16 @@ double SettingsScreen::przesun(platform::Image& knob, platform::TouchEvent& e) {
     return (x - sliderMin) / kZakres;
 }
 
+void SettingsScreen::ustawMuzyke(double vol) {
+    SoundManager::musicVOL = vol;
+    // The player's choice ends the start-up fade-in, which would undo it.
+    SoundManager::instance().stopTween(Game::kMuzyka);
+    SoundManager::instance().setVolume(Game::kMuzyka, vol);
+}
+
 void SettingsScreen::onDragMusicSlider(platform::TouchEvent& e) {
     if (e.phase() != platform::TouchPhase::Moved) return;
-    SoundManager::musicVOL = przesun(*musicSlider, e);
-    SoundManager::instance().setVolume(Game::kMuzyka, SoundManager::musicVOL);
+    ustawMuzyke(przesun(*musicSlider, e));
 }
 
 void SettingsScreen::onDragSoundsSlider(platform::TouchEvent& e) {
@@ -90,8 +96,7 @@ void SettingsScreen::onDragSoundsSlider(platform::TouchEvent& e) {
 
 void SettingsScreen::onClickTloMusic(platform::TouchEvent& e) {
     if (e.phase() != platform::TouchPhase::Ended || e.target() != tlo_vol_slider) return;
-    SoundManager::musicVOL = przesun(*musicSlider, e);
-    SoundManager::instance().setVolume(Game::kMuzyka, SoundManager::musicVOL);
+    ustawMuzyke(przesun(*musicSlider, e));
 }
 
 void SettingsScreen::onClickTloSounds(platform::TouchEvent& e) {

@@ -48,5 +48,6 @@ public:
 private:
     // Puts `knob` at the touch's x (clamped) and returns the volume there.
     double przesun(platform::Image& knob, platform::TouchEvent& e);
+    void ustawMuzyke(double vol);
     platform::TextField* etykieta(const char* tekst, float szer, float wys, float gora);
 };
