@@ -63,4 +63,47 @@ TEST_F(MenuFlow, TapsLeadFromAFirstRunIntoBoardOneAndBack) {
     EXPECT_EQ(m.screen<WelcomeScreen>()->oknoPrivacy, nullptr) << "no bubble on a later build";
 }
 
+// The back history across the menu screens, every step a tap (the in-game
+// left panel's settings button stands in as a direct switch).
+TEST_F(MenuFlow, BackHistoryAcrossTheMenus) {
+    const struct {
+        std::vector<std::string> steps;
+        int screen;
+        std::vector<int> history;
+        bool backShown;
+    } cases[] = {
+        {{"settings", "back"}, 0, {0}, false},
+        {{"obstacles", "back"}, 0, {0}, false},
+        {{"play", "set0", "back"}, 5, {0, 5}, true},
+        {{"play", "set0", "back", "back", "play", "set0", "settings"}, 4, {0, 5, 2, 4}, true},
+        {{"play", "set0", "board1", "boards", "back"}, 5, {0, 5}, true},
+        {{"play", "set0", "board1", "settings", "back"}, 2, {0, 5, 2}, true},
+        {{"play", "set0", "board1", "settings", "back", "back", "back"}, 0, {0}, false},
+    };
+    for (const auto& c : cases) {
+        std::string path;
+        for (const auto& s : c.steps) path += s + " ";
+        SCOPED_TRACE(path);
+        TearDown();
+        SetUp();
+        writeFile("privacypolicy.json", R"({"privacypolicyYES": true})");
+        MenuApp m(800, 480);
+        m.start(testsupport::catalogueXml({20}, 5));
+        for (const std::string& step : c.steps) {
+            if (step == "back") m.back();
+            else if (step == "play") m.tap(m.screen<WelcomeScreen>()->playBtn);
+            else if (step == "obstacles") m.tap(m.screen<WelcomeScreen>()->obstaclesBtn);
+            else if (step == "set0") m.tap(m.screen<WyborSetuScreen>()->karty.at(0));
+            else if (step == "board1") m.tap(m.screen<WyborPlanszyScreen>()->planszoweButtony.at(0));
+            else if (step == "boards") m.tap(m.screen<StandInPlayScreen>()->toBoardChoice);
+            else if (step == "settings" && m.screen<WelcomeScreen>()) m.tap(m.screen<WelcomeScreen>()->btnSettings);
+            else if (step == "settings") m.game->zmienEkran(Game::SETTINGS_SCREEN);
+            else FAIL() << step;
+        }
+        EXPECT_EQ(m.game->idEkranu(), c.screen);
+        EXPECT_EQ(m.game->historiaEkranow(), c.history);
+        EXPECT_EQ(m.game->backButton()->visible(), c.backShown);
+    }
+}
+
 }  // namespace
