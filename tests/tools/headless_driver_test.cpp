@@ -109,17 +109,21 @@ TEST(HeadlessDriver, ShotAndReport) {
 }
 
 TEST(HeadlessDriver, TapReachesTheSceneAtItsFrame) {
-    // Long after loading, the welcome screen's Play button (the first button, at 800 x 480) opens the set choice.
-    auto screenAfter = [](const fs::path& dir, const std::string& taps) {
-        const DriverRun r = runDriver(dir, "--frames 600 " + taps + " --report r.json");
+    // A returning player: Play is enabled at once. Play opens the set choice,
+    // whose back button returns to the welcome screen.
+    const TempDir temp("tap");
+    const fs::path stores = temp.path / "stores";
+    fs::create_directories(stores);
+    std::ofstream(stores / "privacypolicy.json") << R"({"privacypolicyYES": true, "notchYES": false})";
+    auto screenAfter = [&](const std::string& taps) {
+        const DriverRun r = runDriver(temp.path, "--store-dir stores --frames 600 " + taps + " --report r.json");
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        std::ifstream in(dir / "r.json");
+        std::ifstream in(temp.path / "r.json");
         return nlohmann::json::parse(in).at("screen");
     };
-    const TempDir temp("tap");
-    EXPECT_EQ(screenAfter(temp.path, ""), 0);
-    EXPECT_EQ(screenAfter(temp.path, "--tap 590 400 146"), 5);
-    EXPECT_EQ(screenAfter(temp.path, "--tap 590 10 300"), 0);
+    EXPECT_EQ(screenAfter(""), 0);
+    EXPECT_EQ(screenAfter("--tap 560 200 390"), 5);
+    EXPECT_EQ(screenAfter("--tap 560 200 390 --tap 590 35 35"), 0);
 }
 
 TEST(HeadlessDriver, PlayABoardPressStartAndRunUntilWon) {
