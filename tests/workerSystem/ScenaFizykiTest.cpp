@@ -378,6 +378,26 @@ TEST(ScenaFizykiReset, EveryBodyIsBackAtItsStartPoseWithZeroVelocity) {
     EXPECT_NE(Ramka::czytaj(s.odbierz().back()).znajdz(1), nullptr);
 }
 
+// A reset that fails is reported on its own: the element's damage and recorded
+// velocity are cleared all the same, and the elements after it are reset.
+TEST(ScenaFizykiReset, AFailedResetIsReportedAndTheDamageIsClearedAllTheSame) {
+    SesjaWorkera s;
+    s.zbuduj({rekord(8, rodzaje::ZLY_RESET, 100, 100), rekord(1, rodzaje::SKRZYNKA, 200, 100)});
+    for (const auto& e : s.scena().przeszkody) {
+        e->obrazenia = 30;
+        e->predkoscUderzeniaY = 100;
+    }
+    s.odbierz();
+    s.wyslij(MessageType::RESET);
+    EXPECT_EQ(s.kody(), (std::vector<int>{MessageType::RESET_DONE, MessageType::ERROR}));
+    for (const auto& e : s.scena().przeszkody) {
+        SCOPED_TRACE(e->id);
+        EXPECT_EQ(e->obrazenia, 0);
+        EXPECT_EQ(e->pedY(), 0);
+    }
+    EXPECT_EQ(s.scena().przeszkody[1]->body.space(), &s.scena().space());
+}
+
 TEST(ScenaFizykiDeterminism, SameBoardAndForcesGiveTheSameFrames) {
     auto przebieg = [] {
         SesjaWorkera s;
