@@ -279,6 +279,41 @@ TEST(ScenaFizykiPhysics, LandingGivesOneHitRatedFromThePreviousFrameMomentum) {
     EXPECT_EQ(Ramka::czytaj(s.odbierz().back()).ciala.size(), 1u);
 }
 
+// Which owners a positions frame lists, by typ, and which of them run their
+// own update just before their record is written.
+TEST(ScenaFizykiFrame, EachTypIsListedAndUpdatedAsItsKindSays) {
+    struct Case {
+        std::string typ;
+        bool listed;
+        bool updated;
+    };
+    const std::vector<Case> cases = {
+        {"przeszkoda", true, false},  {"statyk", false, false}, {"dynamiczna", true, false},
+        {"przeszkoda-dynamiczna", true, true}, {"noHit", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typ);
+        SesjaWorkera s;
+        s.zbuduj({rekord(3, rodzaje::ruchoma(c.typ), 100, 50, 0, 1.5)});
+        s.odbierz();
+        for (int krok = 1; krok <= 2; ++krok) {
+            s.wyslij(MessageType::STEP);
+            const Ramka r = Ramka::czytaj(s.odbierz().back());
+            const double x = c.updated ? 100 + 10 * krok : 100;
+            EXPECT_EQ(s.scena().przeszkody[0]->body.position().x, x);
+            if (!c.listed) {
+                EXPECT_TRUE(r.ciala.empty());
+                continue;
+            }
+            ASSERT_EQ(r.ciala.size(), 1u);
+            EXPECT_EQ(r.ciala[0].id, 3);
+            EXPECT_EQ(r.ciala[0].x, x);  // the pose its own update has just set
+            EXPECT_EQ(r.ciala[0].y, 50);
+            EXPECT_EQ(r.ciala[0].skala, 1.5f);
+        }
+    }
+}
+
 // The rating with momenta set directly on the two parties of a contact.
 TEST(ScenaFizykiContacts, RatingThresholdAndTheBelowTheBoardRule) {
     struct Case {
