@@ -279,6 +279,29 @@ TEST(ScenaFizykiPhysics, LandingGivesOneHitRatedFromThePreviousFrameMomentum) {
     EXPECT_EQ(Ramka::czytaj(s.odbierz().back()).ciala.size(), 1u);
 }
 
+// Linking finds the first element with the partner id; an id of 0 or below
+// links nothing, so nothing is ever linked to the ball. Duplicate ids both
+// get bodies and are both listed in frames.
+TEST(ScenaFizykiBuild, LinkingFindsTheFirstElementWithThePartnerIdAndNeverTheBall) {
+    SesjaWorkera s;
+    auto powiazany = [](int id, int partner) {
+        RekordPrzeszkody r = rekord(id, rodzaje::SKRZYNKA, 40 * id, 0);
+        r.idObiektPowiazany = partner;
+        return r;
+    };
+    s.zbuduj({rekord(0, rodzaje::PILKA, 0, 0), powiazany(3, 0), powiazany(4, -1), powiazany(5, 7),
+              powiazany(7, -1), powiazany(7, -1), powiazany(6, 9)});
+    const auto& e = s.scena().przeszkody;
+    ASSERT_EQ(e.size(), 7u);
+    EXPECT_EQ(e[1]->obiektPowiazany, nullptr);
+    EXPECT_EQ(e[2]->obiektPowiazany, nullptr);
+    EXPECT_EQ(e[3]->obiektPowiazany, e[4].get());
+    EXPECT_EQ(e[6]->obiektPowiazany, nullptr);
+    s.wyslij(MessageType::STEP);
+    const Ramka r = Ramka::czytaj(s.odbierz().back());
+    EXPECT_EQ(std::count_if(r.ciala.begin(), r.ciala.end(), [](const Ramka::Cialo& c) { return c.id == 7; }), 2);
+}
+
 // Which owners a positions frame lists, by typ, and which of them run their
 // own update just before their record is written.
 TEST(ScenaFizykiFrame, EachTypIsListedAndUpdatedAsItsKindSays) {
