@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using rodzaje::rekord;
@@ -396,6 +397,44 @@ TEST(ScenaFizykiContacts, DestructibleElementBreaksOnceAtItsStrength) {
     EXPECT_EQ(raporty[1].value(0), 1);
     EXPECT_EQ(raporty[2].code, MessageType::HIT);
     EXPECT_EQ(box.body.space(), nullptr);
+}
+
+// Only scenery shapes carry the record's scale; skaluj scales relative to the
+// scale the shapes already carry, so a return to 1 gives the shapes as built.
+TEST(PrzeszkodaFizykaScale, SkalujIsRelativeToTheScaleTheShapesCarry) {
+    struct Case {
+        const char* name;
+        const std::string* kind;
+        double skala;
+        double area;                                  // as built
+        std::vector<std::pair<double, double>> kroki;  // skaluj(s), then the area
+    };
+    const std::vector<Case> cases = {
+        {"box: 0.1 then 1 restores the shape", &rodzaje::SKRZYNKA, 1, 400, {{0.1, 4}, {1, 400}}},
+        {"box of record scale 2 keeps its built size", &rodzaje::SKRZYNKA, 2, 400, {}},
+        {"scenery of scale 2 carries it", &rodzaje::BLOK, 2, 16000, {{2, 16000}, {1, 4000}, {3, 36000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SesjaWorkera s;
+        s.zbuduj({rekord(1, *c.kind, 0, 0, 0, c.skala)});
+        ASSERT_EQ(s.scena().przeszkody.size(), 1u);
+        Przeszkoda_Fizyka& e = *s.scena().przeszkody[0];
+        auto pole = [&] {
+            double a = 0;
+            for (const auto& ksztalt : e.body.shapes()) {
+                a += ksztalt->area();
+            }
+            return a;
+        };
+        EXPECT_EQ(e.skala, c.skala);
+        EXPECT_NEAR(pole(), c.area, 1e-9 * c.area);
+        for (const auto& [skala, area] : c.kroki) {
+            e.skaluj(skala);
+            EXPECT_EQ(e.skala, skala);
+            EXPECT_NEAR(pole(), area, 1e-9 * area);
+        }
+    }
 }
 
 TEST(ScenaFizykiReset, EveryBodyIsBackAtItsStartPoseWithZeroVelocity) {
