@@ -1,0 +1,40 @@
+#include "core/ZasobyGry.h"
+
+#include "core/Game.h"
+
+namespace {
+
+void dolacz(std::vector<std::string>& do_, const std::vector<std::string>& z) { do_.insert(do_.end(), z.begin(), z.end()); }
+
+}  // namespace
+
+void ZasobyGry::dodaj(const ZasobyGry& inne) {
+    dolacz(tekstury, inne.tekstury);
+    dolacz(prefiksy, inne.prefiksy);
+    dolacz(dzwieki, inne.dzwieki);
+    dolacz(czasteczki, inne.czasteczki);
+    dolacz(czcionki, inne.czcionki);
+    dolacz(xml, inne.xml);
+    dolacz(dane, inne.dane);
+}
+
+namespace zasoby {
+
+ZasobyGry rdzen() {
+    ZasobyGry z;
+    z.dzwieki = {Game::kMuzyka};
+    z.dane = {"appData"};         // ManagerPlansz: the enciphered catalogue
+    z.xml = {"planszeDodatki"};   // ManagerPlansz: the board extras
+    z.czcionki = {"Niagara"};     // the splash title
+    return z;
+}
+
+ZasobyGry wszystkie() {
+    ZasobyGry z = rdzen();
+    z.dodaj(menu());
+    z.dodaj(interfejs());
+    z.dodaj(elementy());
+    return z;
+}
+
+}  // namespace zasoby

@@ -1,0 +1,30 @@
+#include "core/ZasobyGry.h"
+
+#include "elementy/statyczne/Scenografia.h"
+
+namespace zasoby {
+
+ZasobyGry elementy() {
+    ZasobyGry z;
+    z.tekstury = {
+        "zaczep", "zaczep_brazowy", "zaczep_niebieski",  // Przeszkoda_Widok hooks
+        "Pilka",                                         // Pilka_Widok
+        "bateria", "bateria_flat",                       // grafiki::Bateria
+        "serce_czerwone",                                // grafiki::Serce
+        "StrzalkiZestaw",                                // StrzalkiZestaw
+    };
+    // Every scenery kind's picture and hook picture.
+    for (const OpisScenografii& o : Scenografia::rodzaje()) {
+        z.tekstury.push_back(o.tekstura);
+        if (!o.teksturaZaczepu.empty()) z.tekstury.push_back(o.teksturaZaczepu);
+    }
+    z.prefiksy = {"blur1_", "blur2_", "blur3_"};     // Pilka_Widok trails
+    z.dzwieki = {
+        "22130319", "22130321",                      // Pilka_Widok hits
+        "battery_achievement", "heart_achievement",  // pick-ups
+    };
+    z.czasteczki = {"particle_bateria", "particle_serce"};
+    return z;
+}
+
+}  // namespace zasoby
