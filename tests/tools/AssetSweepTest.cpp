@@ -74,7 +74,8 @@ TEST(AssetSweep, EveryScreenAndBoardFindsEveryAsset) {
         // Accept the privacy policy, no notch, Play, the first set, its first board.
         {"menus", "--frames 900 --tap 100 650 332 --tap 200 625 285 --tap 300 200 390 --tap 500 170 200 "
                   "--tap 720 150 95", 1, true},
-        {"settings", "--frames 200 --tap 60 760 45", 4},
+        {"second_set", "--frames 300 --tap 60 200 390 --tap 200 400 200", 2},
+        {"settings", "--frames 200 --tap 60 760 45 --tap 150 452 370", 4},  // and the notch tick
         {"obstacles", "--frames 200 --tap 60 600 390", 6},
     };
     for (unsigned s = 0; s < plansze.size(); ++s)
