@@ -4,7 +4,7 @@
 
 namespace {
 
-void dolacz(std::vector<std::string>& do_, const std::vector<std::string>& z) { do_.insert(do_.end(), z.begin(), z.end()); }
+void dolacz(std::vector<std::string>& cel, const std::vector<std::string>& z) { cel.insert(cel.end(), z.begin(), z.end()); }
 
 }  // namespace
 
