@@ -1,7 +1,9 @@
 #include "core/Game.h"
 #include "core/Assets.h"
 #include "core/ZapisOdczyt.h"
+#include "BuildSettings.h"
 #include "Gizmaro.h"
+#include "platform/crypto/TextCipher.h"
 #include "managers/ManagerPlansz.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
@@ -209,7 +211,9 @@ protected:
     std::filesystem::path assets;
 };
 
-std::string GameStartUp::appData(const std::string& xml) { return xml; }
+std::string GameStartUp::appData(const std::string& xml) {
+    return platform::TextCipher(build_settings::catalogueKey).encipher(xml);
+}
 
 TEST_F(GameStartUp, OrderOfStartAndTheDeferredServices) {
     // Progress saved earlier opens board 3 of set 0, closed in the catalogue.
