@@ -1,9 +1,10 @@
 #include "elementy/PostawioneSily.h"
 
-#include "core/WorkerKomunikator.h"
 #include "elementy/RejestrWidokow.h"
 #include "elementy/Sila_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
+#include "platform/worker/ByteBuffer.h"
+#include "platform/worker/Channel.h"
 #include "workerSystem/MessageType.h"
 #include "workerSystem/Rekordy.h"
 
@@ -12,8 +13,8 @@
 #include <set>
 #include <stdexcept>
 
-PostawioneSily::PostawioneSily(platform::Sprite& warstwaSil, WorkerKomunikator* komunikator)
-    : warstwaSil_(warstwaSil), komunikator_(komunikator) {}
+PostawioneSily::PostawioneSily(platform::Sprite& warstwaSil, platform::Channel* doWorkera, platform::ByteBuffer* bajty)
+    : warstwaSil_(warstwaSil), doWorkera_(doWorkera), bajty_(bajty) {}
 
 PostawioneSily::~PostawioneSily() = default;
 
@@ -48,12 +49,12 @@ Sila_Widok* PostawioneSily::dodajSile(const std::string& klasa, double x, double
     widok->nazwaKlasy = klasa;
     Sila_Widok* sila = warstwaSil_.addChild(std::move(widok));
     sily_.push_back(sila->handle<Sila_Widok>());
-    if (komunikator_) {
-        Rekordy::zapiszSile(komunikator_->positionBytes(), static_cast<std::int32_t>(id), klasa, sila->x(),
+    if (moznaWyslac()) {
+        Rekordy::zapiszSile(*bajty_, static_cast<std::int32_t>(id), klasa, sila->x(),
                             sila->y());
-        komunikator_->wyslijRekord(MessageType::ADD_FORCE);
+        doWorkera_->sendRecord(MessageType::ADD_FORCE, *bajty_);
         if (klasa == SPOWALNIACZ) {
-            komunikator_->wyslij(MessageType::CREATE_DEFORMERS, {static_cast<double>(id)});
+            doWorkera_->send(MessageType::CREATE_DEFORMERS, {static_cast<double>(id)});
         }
     }
     return sila;
@@ -74,9 +75,9 @@ bool PostawioneSily::usunSile(Sila_Widok* sila) {
     const std::uint32_t id = sila->id;
     std::erase_if(sily_, [sila](const auto& h) { return h.get() == sila; });
     sila->destroy();
-    if (komunikator_) {
-        Rekordy::zapiszUsunSile(komunikator_->positionBytes(), static_cast<std::int32_t>(id));
-        komunikator_->wyslijRekord(MessageType::REMOVE_FORCE);
+    if (moznaWyslac()) {
+        Rekordy::zapiszUsunSile(*bajty_, static_cast<std::int32_t>(id));
+        doWorkera_->sendRecord(MessageType::REMOVE_FORCE, *bajty_);
     }
     return true;
 }

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class ByteBuffer;
+class Channel;
+}  // namespace platform
 class Sila_Widok;
-class WorkerKomunikator;
 
 // The forces placed on a board, in the order they were dropped. Hands out the
 // smallest free force id, puts the views on the force layer and tells the
@@ -18,8 +21,10 @@ class PostawioneSily {
 public:
     static constexpr const char* SPOWALNIACZ = "com.zembrikon.elementy.sily.Spowalniacz";
 
-    // `komunikator` may be null: nothing is sent then.
-    PostawioneSily(platform::Sprite& warstwaSil, WorkerKomunikator* komunikator);
+    // Records are written into `bajty` and their codes sent on `doWorkera`
+    // (the worker link's positionBytes and mainToWorker_message); with either
+    // null nothing is sent.
+    PostawioneSily(platform::Sprite& warstwaSil, platform::Channel* doWorkera, platform::ByteBuffer* bajty);
     ~PostawioneSily();
     PostawioneSily(const PostawioneSily&) = delete;
     PostawioneSily& operator=(const PostawioneSily&) = delete;
@@ -44,12 +49,13 @@ public:
     void wyczysc();
 
     std::vector<Sila_Widok*> lista() const;
-    void ustawKomunikator(WorkerKomunikator* komunikator) { komunikator_ = komunikator; }
 
 private:
     void uporzadkuj() const;
+    bool moznaWyslac() const { return doWorkera_ && bajty_; }
 
     platform::Sprite& warstwaSil_;
-    WorkerKomunikator* komunikator_;
+    platform::Channel* doWorkera_;
+    platform::ByteBuffer* bajty_;
     mutable std::vector<platform::Handle<Sila_Widok>> sily_;
 };

@@ -113,7 +113,7 @@ TEST(SprezynaWidok, BounceReportReachesThePlacedSpringView) {
     platform::Sprite warstwa;
     {
         WorkerKomunikator link(platform::Worker::Mode::Inline);
-        PostawioneSily sily(warstwa, &link);
+        PostawioneSily sily(warstwa, &link.mainToWorker_message(), &link.positionBytes());
         struct Plansza : IOdbiorcaWorkera {
             PostawioneSily* sily = nullptr;
             void ustawPrzeszkode(int, double, double, double, double) override {}
