@@ -19,7 +19,8 @@ public:
     // Stops a running attempt (RESET); nothing otherwise.
     virtual void stopGry() = 0;
     // A force dropped from the shop, (x, y) in the play screen's layout units.
-    virtual void dodajSile(const std::string& klasa, double x, double y) = 0;
+    // False when no force could be placed (an unknown class).
+    virtual bool dodajSile(const std::string& klasa, double x, double y) = 0;
     // wybranaSila while it is still placed on this board, else null.
     virtual Sila_Widok* wybranaSila() const = 0;
     // Takes the selected force off the board (REMOVE_FORCE) and hides the ring.

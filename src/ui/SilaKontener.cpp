@@ -87,8 +87,9 @@ void SilaKontener::onTouch(platform::TouchEvent& event) {
             }
             const double px = event.stagePoint().x * skala;
             const double py = event.stagePoint().y * skala;
-            plansza->dodajSile(sila, px - (pktStartu_.x - w / 2), py - (pktStartu_.y - h / 2));
-            sklep_->kupSile(cena);
+            if (plansza->dodajSile(sila, px - (pktStartu_.x - w / 2), py - (pktStartu_.y - h / 2))) {
+                sklep_->kupSile(cena);
+            }
             break;
         }
     }
