@@ -4,10 +4,12 @@
 #include "elementy/Sila_Widok.h"
 #include "interfaces/IPlanszaPaneli.h"
 #include "platform/display/Event.h"
+#include "platform/display/Texture.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/worker/ByteBuffer.h"
 #include "platform/worker/Channel.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ struct PlanszaTestowa : IPlanszaPaneli {
     platform::ByteBuffer bajty;
     PostawioneSily sily{warstwa, &kanal, &bajty};
     platform::Handle<Sila_Widok> wybrana;
+    struct Upuszczenie {
+        std::string klasa;
+        double x, y;
+    };
+    std::vector<Upuszczenie> upuszczone;
 
     bool graTrwa() const override { return gra; }
     void stopGry() override {
@@ -33,6 +40,7 @@ struct PlanszaTestowa : IPlanszaPaneli {
         }
     }
     bool dodajSile(const std::string& klasa, double x, double y) override {
+        upuszczone.push_back({klasa, x, y});
         Sila_Widok* s = sily.dodajSile(klasa, x, y);
         if (s) {
             wybrana = s->handle<Sila_Widok>();
@@ -50,6 +58,15 @@ struct PlanszaTestowa : IPlanszaPaneli {
     platform::Channel* doWorkera() override { return &kanal; }
     platform::ByteBuffer* bajtyDoWorkera() override { return &bajty; }
 };
+
+// A picture of w x h stage units with no pixels behind it.
+inline platform::TextureRef obrazek(int w, int h) {
+    auto t = std::make_shared<platform::Texture>();
+    t->frameWidth = w;
+    t->frameHeight = h;
+    t->region = {0, 0, w, h};
+    return t;
+}
 
 inline void dotknij(platform::DisplayObject& o, int id, platform::TouchPhase faza, platform::Point p) {
     platform::TouchEvent e(id, faza, p);
