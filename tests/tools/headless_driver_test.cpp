@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -32,17 +33,26 @@ DriverRun runDriver(const fs::path& dir, const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
-fs::path freshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("gizmaro-headless-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+// A folder of this process alone (other builds may run the same tests at
+// once), removed at the end of the test.
+struct TempDir {
+    explicit TempDir(const std::string& name)
+        : path(fs::temp_directory_path() / ("gizmaro-headless-" + name + "-" + std::to_string(getpid()))) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
 
 }  // namespace
 
 TEST(HeadlessDriver, BadCommandLinesExitWithUsage) {
-    const fs::path dir = freshDir("bad");
+    const TempDir temp("bad");
+    const fs::path& dir = temp.path;
     const char* const rows[] = {
         "--bogus",
         "stray",
@@ -69,14 +79,15 @@ TEST(HeadlessDriver, BadCommandLinesExitWithUsage) {
 }
 
 TEST(HeadlessDriver, ShotAndReport) {
-    const fs::path dir = freshDir("good");
-    const DriverRun r = runDriver(dir, "--frames 60 --size 960x540 --shot 30 s.png --report r.json");
+    const TempDir temp("good");
+    const fs::path& dir = temp.path;
+    const DriverRun r = runDriver(dir, "--frames 60 --shot 30 s.png --report r.json");
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     SDL_Surface* shot = IMG_Load((dir / "s.png").string().c_str());
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 960);
-    EXPECT_EQ(shot->h, 540);
+    EXPECT_EQ(shot->w, 800);
+    EXPECT_EQ(shot->h, 480);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
     ASSERT_NE(rgba, nullptr);
     const auto* px = static_cast<const Uint32*>(rgba->pixels);
@@ -95,4 +106,26 @@ TEST(HeadlessDriver, ShotAndReport) {
     EXPECT_TRUE(report.at("frame_ms_median").is_number());
     EXPECT_TRUE(report.at("frame_ms_p99").is_number());
     EXPECT_GE(report.at("frame_ms_p99").get<double>(), report.at("frame_ms_median").get<double>());
+}
+
+TEST(HeadlessDriver, TapReachesTheSceneAtItsFrame) {
+    // The demo's button flashes the screen white when tapped.
+    auto brightness = [](const fs::path& png) {
+        SDL_Surface* shot = IMG_Load(png.string().c_str());
+        if (!shot) return -1;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+        const auto* p = static_cast<const Uint8*>(rgba->pixels) + 50 * rgba->pitch + 50 * 4;
+        const int sum = p[0] + p[1] + p[2];
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(shot);
+        return sum;
+    };
+    const TempDir temp("tap");
+    const fs::path& dir = temp.path;
+    ASSERT_EQ(runDriver(dir, "--frames 12 --shot 10 before.png --tap 11 400 328 --shot 11 after.png").exitCode, 0);
+    ASSERT_EQ(runDriver(dir, "--frames 12 --tap 11 10 10 --shot 11 missed.png").exitCode, 0);
+    const int before = brightness(dir / "before.png");
+    ASSERT_GE(before, 0);
+    EXPECT_GT(brightness(dir / "after.png"), before + 200);
+    EXPECT_EQ(brightness(dir / "missed.png"), before);
 }

@@ -66,5 +66,6 @@ private:
     long frames_ = 60;
     std::string storeDir_, assetsDir_, reportPath_;
     std::vector<double> frameMs_;
+    std::vector<std::string> pendingShots_;  // to write after this frame is drawn
     bool failed_ = false;
 };
