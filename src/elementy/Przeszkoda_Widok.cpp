@@ -1,15 +1,16 @@
 #include "elementy/Przeszkoda_Widok.h"
 
 #include "elementy/Tekstury.h"
-#include "interfaces/IEfektyDzwiekowe.h"
+#include "core/SoundDzwiek.h"
+#include "managers/GameSound.h"
+#include "managers/SoundManager.h"
+#include "math/Konwersja.h"
 #include "platform/display/MovieClip.h"
 #include "platform/tween/Juggler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
-
-IEfektyDzwiekowe* Przeszkoda_Widok::efekty = nullptr;
 
 Przeszkoda_Widok::Przeszkoda_Widok(std::int32_t id, double x, double y, double rotation, double skala)
     : id(id), posX(x), posY(y), posRot(rotation) {
@@ -20,27 +21,33 @@ Przeszkoda_Widok::Przeszkoda_Widok(std::int32_t id, double x, double y, double r
 
 Przeszkoda_Widok::~Przeszkoda_Widok() = default;
 
-std::size_t Przeszkoda_Widok::losujIndeks(std::size_t n) {
-    static std::mt19937 losowanie(20130319u);
-    return std::uniform_int_distribution<std::size_t>(0, n - 1)(losowanie);
+void Przeszkoda_Widok::grajEfekt(const std::string& id, double glosnosc) {
+    SoundManager& dzwieki = SoundManager::instance();
+    if (platform::AssetManager* assets = platform::AssetManager::current()) {
+        if (auto clip = assets->sound(id)) {
+            dzwieki.addSound(id, GameSound(std::make_shared<SoundDzwiek>(clip)));
+        }
+    }
+    dzwieki.playSound(id, glosnosc);
 }
 
 void Przeszkoda_Widok::grajDzwiekUderzenia(double sila) {
     if (!(sila > 0.5) || dzwiekiUderzen.empty()) {
         return;
     }
-    const double vol = efekty ? efekty->soundsVOL() * sila / 30.0 : 0.0;
-    dzwiekUderzenia = dzwiekiUderzen[losujIndeks(dzwiekiUderzen.size())];
-    if (efekty) {
-        efekty->zagrajEfekt(dzwiekUderzenia, vol);
-    }
+    const double vol = SoundManager::soundsVOL * sila / 30.0;
+    SoundManager& dzwieki = SoundManager::instance();
+    const double los = dzwieki.losuj ? dzwieki.losuj() : 0.0;
+    const auto indeks = std::min(dzwiekiUderzen.size() - 1, static_cast<std::size_t>(los * dzwiekiUderzen.size()));
+    dzwiekUderzenia = dzwiekiUderzen[indeks];
+    grajEfekt(dzwiekUderzenia, vol);
 }
 
 void Przeszkoda_Widok::grajDzwiekZniszczenia() {
-    if (dzwiekZniszczenia.empty() || !efekty) {
+    if (dzwiekZniszczenia.empty()) {
         return;
     }
-    efekty->zagrajEfekt(dzwiekZniszczenia, efekty->soundsVOL() / 5.0);
+    grajEfekt(dzwiekZniszczenia, SoundManager::soundsVOL / 5.0);
 }
 
 void Przeszkoda_Widok::takeHit(double sila) { grajDzwiekUderzenia(sila); }
@@ -131,8 +138,6 @@ void Przeszkoda_Widok::pokazGrafike() {
     }
 }
 
-void Przeszkoda_Widok::setIdObiektPowiazany(double v) {
-    idObiektPowiazany = std::isnan(v) ? 0 : static_cast<std::int32_t>(v);
-}
+void Przeszkoda_Widok::setIdObiektPowiazany(double v) { idObiektPowiazany = Konwersja::naInt32(v); }
 
 double Przeszkoda_Widok::deg2rad(double degrees) { return degrees / 180.0 * std::numbers::pi; }

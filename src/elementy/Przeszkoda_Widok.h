@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-class IEfektyDzwiekowe;
-
 // Main-side base of every element view on the board: rest pose, scale, layer,
 // kind text, partner link and hook points; the picture and the hook pictures;
 // hit and destroy sounds; the hooks the board calls after frames, culling,
@@ -61,9 +59,6 @@ public:
     std::uint32_t getWarstwa() const { return _warstwa; }
     void setWarstwa(std::uint32_t v) { _warstwa = v; }
 
-    // Effect sounds of every element view; none: silent. Set by the game.
-    static IEfektyDzwiekowe* efekty;
-
     std::int32_t id = 0;
     double posX = 0.0, posY = 0.0, posRot = 0.0;
     double skala = 1.0;
@@ -87,8 +82,9 @@ public:
     bool usunPoAnimacji = true;
 
 protected:
-    // A random index in [0, n).
-    static std::size_t losujIndeks(std::size_t n);
+    // Registers `id` as an effect from the asset sound of that name (an id
+    // already registered stays as it is) and plays it once.
+    static void grajEfekt(const std::string& id, double glosnosc);
 
 private:
     std::unique_ptr<platform::DisplayObject> grafikaPoza_;  // the picture while hidden

@@ -14,11 +14,10 @@ RejestrWidokow& RejestrWidokow::instance() {
 }
 
 RejestrWidokow::RejestrWidokow() {
-    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Widok",
-                           [](std::int32_t id, double x, double y, double rot, double skala, std::uint32_t warstwa,
-                              std::int32_t powiazany) {
-                               return std::make_unique<Pilka_Widok>(id, x, y, rot, skala, warstwa, powiazany);
-                           });
+    przeszkody.zarejestruj(
+        "com.zembrikon.elementy.dynamiczne::Pilka_Widok",
+        [](std::int32_t id, double x, double y, double rot, double skala, std::uint32_t warstwa,
+           std::int32_t powiazany) { return std::make_unique<Pilka_Widok>(id, x, y, rot, skala, warstwa, powiazany); });
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](std::int32_t id, double x, double y, double rot, double skala,

@@ -24,8 +24,8 @@ public:
         std::int32_t idObiektPowiazany)>;
     using FabrykaSily = std::function<std::unique_ptr<Sila_Widok>(std::uint32_t id)>;
     // Pictures get (texture, name); pick-ups and extras ignore both.
-    using FabrykaGrafiki =
-        std::function<std::unique_ptr<platform::DisplayObject>(platform::TextureRef tekstura, const std::string& nazwa)>;
+    using FabrykaGrafiki = std::function<std::unique_ptr<platform::DisplayObject>(platform::TextureRef tekstura,
+                                                                                  const std::string& nazwa)>;
 
     static constexpr std::string_view SUFIKS = "_Widok";
 
@@ -34,8 +34,8 @@ public:
     // The view of an element record's class text; throws std::out_of_range
     // naming the text when the kind is not registered.
     std::unique_ptr<Przeszkoda_Widok> utworzPrzeszkode(const std::string& klasa, std::int32_t id, double posX,
-                                                       double posY, double posRot, double skala,
-                                                       std::uint32_t warstwa, std::int32_t idObiektPowiazany) const;
+                                                       double posY, double posRot, double skala, std::uint32_t warstwa,
+                                                       std::int32_t idObiektPowiazany) const;
     std::unique_ptr<Sila_Widok> utworzSile(const std::string& klasa, std::uint32_t id) const;
 
     RejestrKlas<FabrykaPrzeszkody> przeszkody;

@@ -69,7 +69,6 @@ void Sila_Widok::wyslijPozycje() {
     if (!link) {
         return;
     }
-    Rekordy::zapiszPozycjeSily(link->positionBytes(),
-                               {static_cast<std::int32_t>(id), x(), y(), rotation()});
+    Rekordy::zapiszPozycjeSily(link->positionBytes(), {static_cast<std::int32_t>(id), x(), y(), rotation()});
     link->wyslijRekord(MessageType::UPDATE_FORCE);
 }

@@ -5,8 +5,8 @@
 #include <exception>
 
 Scenografia_Fizyka::Scenografia_Fizyka(const OpisScenografii& opis, platform::physics::Space&,
-                                       SimulationWorker* simulationWorker, int id, double posX, double posY,
-                                       double kat, double skala, int, int idObiektPowiazany)
+                                       SimulationWorker* simulationWorker, int id, double posX, double posY, double kat,
+                                       double skala, int, int idObiektPowiazany)
     : Przeszkoda_Fizyka(simulationWorker, id, posX, posY, kat, skala) {
     try {
         this->idObiektPowiazany = idObiektPowiazany;

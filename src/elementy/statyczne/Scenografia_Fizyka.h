@@ -12,7 +12,7 @@ class Space;
 // hook point stays unscaled.
 class Scenografia_Fizyka : public Przeszkoda_Fizyka {
 public:
-    Scenografia_Fizyka(const OpisScenografii& opis, platform::physics::Space& space,
-                       SimulationWorker* simulationWorker, int id, double posX, double posY, double kat, double skala,
-                       int warstwa, int idObiektPowiazany = -1);
+    Scenografia_Fizyka(const OpisScenografii& opis, platform::physics::Space& space, SimulationWorker* simulationWorker,
+                       int id, double posX, double posY, double kat, double skala, int warstwa,
+                       int idObiektPowiazany = -1);
 };

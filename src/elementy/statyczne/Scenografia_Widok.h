@@ -8,8 +8,8 @@
 // kept: scenery is never tied to a partner.
 class Scenografia_Widok : public Przeszkoda_Widok {
 public:
-    Scenografia_Widok(const OpisScenografii& opis, std::int32_t id, double posX, double posY, double kat,
-                      double skala, std::uint32_t warstwa, std::int32_t idObiektPowiazany = -1);
+    Scenografia_Widok(const OpisScenografii& opis, std::int32_t id, double posX, double posY, double kat, double skala,
+                      std::uint32_t warstwa, std::int32_t idObiektPowiazany = -1);
 
     const OpisScenografii& opis;
 };
