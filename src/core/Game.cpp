@@ -12,6 +12,7 @@
 #include "platform/assets/AssetFolders.h"
 #include "platform/clock/Clock.h"
 #include "screens/ObstaclesScreen.h"
+#include "screens/PlayScreen.h"
 #include "screens/PustyEkran.h"
 #include "screens/SettingsScreen.h"
 #include "screens/WelcomeScreen.h"
@@ -45,7 +46,7 @@ Game::~Game() { zatrzymajWorkera(); }
 
 void Game::domyslneEkrany() {
     fabryki_[WELCOME_SCREEN] = [](Game& g) { return std::make_unique<WelcomeScreen>(g); };
-    fabryki_[PLAY_SCREEN] = [](Game&) { return std::make_unique<PustyEkran>("PLAY"); };
+    fabryki_[PLAY_SCREEN] = [](Game& g) { return std::make_unique<PlayScreen>(g); };
     fabryki_[WYBORPLANSZY_SCREEN] = [](Game& g) { return std::make_unique<WyborPlanszyScreen>(g); };
     fabryki_[SETTINGS_SCREEN] = [](Game& g) { return std::make_unique<SettingsScreen>(g); };
     fabryki_[WYBORSETU_SCREEN] = [](Game& g) { return std::make_unique<WyborSetuScreen>(g); };
@@ -93,6 +94,7 @@ void Game::start() {
 }
 
 void Game::klatka() {
+    if (workerKomunikator_) workerKomunikator_->odbierzWiadomosci();
     if (!graUruchomiona && ustawienia_.ladujAssety && Assets::assetManager()) postepLadowania(Assets::krok());
     if (IScreen* e = aktualnyEkran()) e->update();
     if (czasStartu_ && platform::Clock::current().frameSeconds() - *czasStartu_ >= kOpoznienieUslug) {

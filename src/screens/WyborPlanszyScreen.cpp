@@ -1,6 +1,7 @@
 #include "screens/WyborPlanszyScreen.h"
 
 #include "core/Game.h"
+#include "core/Plansza.h"
 #include "managers/ManagerPlansz.h"
 
 #include <string>
@@ -15,6 +16,12 @@ WyborPlanszyScreen::WyborPlanszyScreen(Game& game) : PustyEkran("BOARDS") {
             dodajNapis(napis + "  (closed)");
             continue;
         }
-        dodajPrzycisk(napis, [g] { if (g) g->zmienEkran(Game::PLAY_SCREEN); });
+        dodajPrzycisk(napis, [g, set, nr] {
+            Game* game = g.get();
+            if (!game) return;
+            game->zmienEkran(Game::PLAY_SCREEN);
+            if (IScreen* e = game->aktualnyEkran())
+                if (auto* plansza = dynamic_cast<Plansza*>(e->plansza())) plansza->wczytajPlansze(set, nr);
+        });
     }
 }

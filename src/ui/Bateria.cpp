@@ -68,5 +68,5 @@ void Bateria::ukryjPlusBtn() {
 void Bateria::onPlus() {
     ManagerReklam& reklamy = ManagerReklam::instance();
     reklamy.rodzajNagrody = ManagerReklam::LIFE;
-    reklamy.pokazRewardedZycie(*this, plansza ? plansza->nrSetu() : 0, plansza ? plansza->nrPlanszy() : 0);
+    reklamy.pokazRewardedZycie(*this, plansza ? plansza->numerSetu() : 0, plansza ? plansza->numerPlanszy() : 0);
 }

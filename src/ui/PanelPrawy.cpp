@@ -149,7 +149,7 @@ void PanelPrawy::utworzElementy(const std::vector<DostepnaSila>& dane_, double b
     ustawMonety(std::isfinite(budzet) && budzet > 0 ? std::floor(budzet) : 0);
     dodatkoweMonety = 0;
     if (plansza) {
-        dodajMonety(ManagerDodatkowychMonet::instance().ileMonet(plansza->nrPlanszy()));
+        dodajMonety(ManagerDodatkowychMonet::instance().ileMonet(plansza->numerPlanszy()));
     }
     odswiezDostepnosc();
     if (!czyNagrodaSieMiesci()) {
@@ -224,7 +224,7 @@ bool PanelPrawy::dodajMonety(double n) {
 
 void PanelPrawy::dodajMonetyZaReklame() {
     if (dodajMonety(NAGRODA) && plansza) {
-        ManagerDodatkowychMonet::instance().ustawMonety(plansza->nrPlanszy(), static_cast<unsigned>(dodatkoweMonety));
+        ManagerDodatkowychMonet::instance().ustawMonety(plansza->numerPlanszy(), static_cast<unsigned>(dodatkoweMonety));
     }
     odswiezDostepnosc();
     if (!czyNagrodaSieMiesci()) {
@@ -243,7 +243,7 @@ void PanelPrawy::ukryjPlusBtn() { plusBtn->setVisible(false); }
 void PanelPrawy::onPlus() {
     ManagerReklam& reklamy = ManagerReklam::instance();
     reklamy.rodzajNagrody = ManagerReklam::COINS;
-    reklamy.pokazRewardedMonety(*this, plansza ? plansza->nrSetu() : 0, plansza ? plansza->nrPlanszy() : 0);
+    reklamy.pokazRewardedMonety(*this, plansza ? plansza->numerSetu() : 0, plansza ? plansza->numerPlanszy() : 0);
 }
 
 void PanelPrawy::pokazUsunSileBtn() { koszBtn->setVisible(true); }
@@ -251,7 +251,7 @@ void PanelPrawy::pokazUsunSileBtn() { koszBtn->setVisible(true); }
 void PanelPrawy::ukryjUsunSileBtn() { koszBtn->setVisible(false); }
 
 void PanelPrawy::usunSile() {
-    if (Sila_Widok* sila = plansza ? plansza->wybranaSila() : nullptr) {
+    if (Sila_Widok* sila = plansza ? plansza->wybranaPostawionaSila() : nullptr) {
         zwrocMonety(sila->nazwaKlasy);
         plansza->usunSile();
     }
@@ -272,7 +272,7 @@ void PanelPrawy::pokaz() {
     ukryty = false;
     pokazZawartosc(true);
     juggler.tween(*koszBtn, CZAS_PRZESUNIECIA).x(-18);
-    if (plansza && plansza->graTrwa()) {
+    if (plansza && plansza->czyGraTrwa()) {
         plansza->stopGry();
     }
 }

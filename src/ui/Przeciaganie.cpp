@@ -66,7 +66,9 @@ void Przeciaganie::wylacz() {
 
 void Przeciaganie::wlacz() { wlaczone = true; }
 
-void Przeciaganie::ustawSile(Sila_Widok& sila) { sila_ = sila.handle<Sila_Widok>(); }
+void Przeciaganie::ustawSile(Sila_Widok* sila) {
+    sila_ = sila ? sila->handle<Sila_Widok>() : platform::Handle<Sila_Widok>();
+}
 
 Sila_Widok* Przeciaganie::sila() const { return sila_.get(); }
 

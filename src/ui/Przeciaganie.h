@@ -31,7 +31,8 @@ public:
     // Enabled; the visibility stays.
     void wlacz();
 
-    void ustawSile(Sila_Widok& sila);
+    // null: no force.
+    void ustawSile(Sila_Widok* sila);
     Sila_Widok* sila() const;
     void ustawPanelPrawy(PanelPrawy& panel);
 

@@ -54,7 +54,7 @@ void SilaKontener::anulujPrzeciaganie() {
 
 void SilaKontener::onTouch(platform::TouchEvent& event) {
     IPlanszaPaneli* plansza = sklep_ ? sklep_->plansza : nullptr;
-    if (plansza && plansza->graTrwa()) {
+    if (plansza && plansza->czyGraTrwa()) {
         return;
     }
     const double skala = Gizmaro::skalaEkranu;

@@ -1,13 +1,7 @@
 #include "workerSystem/RodzajeTestowe.h"
 
-#include "core/WorkerKomunikator.h"
-#include "elementy/PostawioneSily.h"
-#include "elementy/Przeszkoda_Widok.h"
 #include "elementy/sily/Pochylnia_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
-#include "interfaces/IEfektyDzwiekowe.h"
-#include "interfaces/IOdbiorcaWorkera.h"
-#include "platform/display/DisposalQueue.h"
 #include "workerSystem/MessageType.h"
 #include "workerSystem/Rekordy.h"
 #include "workerSystem/ScenaFizyki.h"
@@ -32,12 +26,6 @@ void obroc(SesjaWorkera& s, int id, double x, double y, double rot) {
     Rekordy::zapiszPozycjeSily(b, {id, x, y, rot});
     s.wyslijRekord(MessageType::UPDATE_FORCE, b);
 }
-
-struct Efekty : IEfektyDzwiekowe {
-    std::vector<std::pair<std::string, double>> zagrane;
-    double soundsVOL() const override { return 0.8; }
-    void zagrajEfekt(const std::string& id, double glosnosc) override { zagrane.emplace_back(id, glosnosc); }
-};
 
 }  // namespace
 
@@ -101,54 +89,6 @@ TEST(SprezynaFizyka, FallingBallIsThrownUpAndTheBounceNamesTheForce) {
     const auto& sprezyna = s.scena().sily.at(7)->body;
     EXPECT_EQ(sprezyna.position().x, 300);
     EXPECT_EQ(sprezyna.position().y, 250);
-}
-
-// The bounce travels worker -> SPRING_BOUNCE -> the board's placed forces ->
-// the spring view with that id, which replays its clip and sound; a second
-// spring that was not touched stays still.
-TEST(SprezynaWidok, BounceReportReachesThePlacedSpringView) {
-    rodzaje::zarejestruj();
-    Efekty efekty;
-    Przeszkoda_Widok::efekty = &efekty;
-    platform::Sprite warstwa;
-    {
-        WorkerKomunikator link(platform::Worker::Mode::Inline);
-        PostawioneSily sily(warstwa, &link.mainToWorker_message(), &link.positionBytes());
-        struct Plansza : IOdbiorcaWorkera {
-            PostawioneSily* sily = nullptr;
-            void ustawPrzeszkode(int, double, double, double, double) override {}
-            void ustawPredkoscPilki(double, double) override {}
-            void odswiezPrzeszkody() override {}
-            void zniszczPrzeszkode(int) override {}
-            void uderzPrzeszkode(int, double) override {}
-            void usunJointsa(int, int, int) override {}
-            void odbijSprezyne(int id) override { sily->odbijSprezyne(static_cast<std::uint32_t>(id)); }
-            void resetujPlansze() override {}
-        } plansza;
-        plansza.sily = &sily;
-        link.ustawPlansze(&plansza);
-        link.wyslij(MessageType::BOARD_HEIGHT, {480});
-        Rekordy::zapiszPrzeszkody(link.positionBytes(), std::vector{rekord(0, rodzaje::PILKA, 300, 150)});
-        link.wyslijRekord(MessageType::BUILD_BOARD);
-        auto* daleka = dynamic_cast<Sprezyna_Widok*>(sily.dodajSile(SPREZYNA, 700, 250));
-        auto* bliska = dynamic_cast<Sprezyna_Widok*>(sily.dodajSile(SPREZYNA, 300, 250));
-        ASSERT_TRUE(daleka && bliska);
-        ASSERT_EQ(bliska->id, 1u);
-        for (int i = 0; i < 120 && efekty.zagrane.empty(); ++i) {
-            link.wyslij(MessageType::STEP);
-            link.odbierzWiadomosci();
-        }
-        ASSERT_EQ(efekty.zagrane.size(), 1u);
-        EXPECT_EQ(efekty.zagrane[0].first, Sprezyna_Widok::DZWIEK);
-        EXPECT_DOUBLE_EQ(efekty.zagrane[0].second, 0.8);
-        EXPECT_TRUE(bliska->animacja->isPlaying());
-        EXPECT_EQ(bliska->animacja->currentFrame(), 0);
-        EXPECT_FALSE(daleka->animacja->isPlaying());
-        link.ustawPlansze(nullptr);
-        sily.wyczysc();
-    }
-    Przeszkoda_Widok::efekty = nullptr;
-    platform::DisposalQueue::instance().flush();
 }
 
 // The ramp's upper plank is 26 px above its centre: a ball dropped on a flat

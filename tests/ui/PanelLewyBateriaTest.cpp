@@ -1,4 +1,4 @@
-#include "PlanszaTestowa.h"
+#include "PlanszaDlaPaneli.h"
 
 #include "Gizmaro.h"
 #include "managers/ManagerReklam.h"
@@ -29,7 +29,7 @@ protected:
 // Opening slides the panel to 100 and stops a running attempt; closing slides
 // it back and hides Boards and Settings only once the slide has ended.
 TEST_F(PanelBoczny, LeftPanelOpensStopsTheAttemptAndHidesItsButtonsAfterClosing) {
-    PlanszaTestowa plansza;
+    PlanszaDlaPaneli plansza;
     PanelLewy panel(133);
     panel.plansza = &plansza;
     EXPECT_EQ(panel.x(), 20);

@@ -1,4 +1,4 @@
-#include "PlanszaTestowa.h"
+#include "PlanszaDlaPaneli.h"
 
 #include "managers/ManagerDodatkowychMonet.h"
 #include "managers/ManagerReklam.h"
@@ -121,7 +121,7 @@ TEST_F(PanelPrawyMonety, CoinArithmetic) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         ManagerReklam::instance().rewardedAD_Ready = false;
-        PlanszaTestowa plansza;
+        PlanszaDlaPaneli plansza;
         plansza.numer = 7;
         if (c.zapisane) {
             ManagerDodatkowychMonet::instance().ustawMonety(7, *c.zapisane);
@@ -201,7 +201,7 @@ TEST_F(PanelPrawyMonety, PileShowsFrontStackThenRightStack) {
 // Opening stops a running attempt (and only then); closing never does; a
 // holder ignores every touch while an attempt runs.
 TEST_F(PanelPrawyMonety, OpeningStopsTheAttemptAndHoldersWaitForIt) {
-    PlanszaTestowa plansza;
+    PlanszaDlaPaneli plansza;
     PanelPrawy panel;
     panel.plansza = &plansza;
     panel.utworzElementy({{PanelPrawy::klasySil[SPREZYNA]}}, 5);

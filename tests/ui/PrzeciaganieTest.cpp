@@ -1,4 +1,4 @@
-#include "PlanszaTestowa.h"
+#include "PlanszaDlaPaneli.h"
 
 #include "platform/display/DisposalQueue.h"
 #include "support/TempStoreDir.h"
@@ -47,7 +47,8 @@ protected:
         pierscien->plansza = &plansza;
         pierscien->setPosition(200, 200);
         sila = plansza.sily.dodajSile("com.zembrikon.elementy.sily.Pochylnia", 200, 200);
-        pierscien->ustawSile(*sila);
+        sila->id = 5;
+        pierscien->ustawSile(sila);
         platform::Message m;
         while (plansza.kanal.tryReceive(m)) {
         }
@@ -67,7 +68,7 @@ protected:
         return out;
     }
 
-    PlanszaTestowa plansza;
+    PlanszaDlaPaneli plansza;
     platform::Sprite korzen;
     Przeciaganie* pierscien = nullptr;
     Sila_Widok* sila = nullptr;

@@ -1,4 +1,4 @@
-#include "PlanszaTestowa.h"
+#include "PlanszaDlaPaneli.h"
 
 #include "Gizmaro.h"
 #include "platform/display/DisposalQueue.h"
@@ -39,7 +39,7 @@ TEST_F(SilaKontenerUpuszczenie, ForceCentreIsTheIconCentreAtRelease) {
     };
     for (const Case& c : cases) {
         Gizmaro::skalaEkranu = c.skala;
-        PlanszaTestowa plansza;
+        PlanszaDlaPaneli plansza;
         platform::Sprite ekran;  // the play screen, scaled by 1 / skalaEkranu
         ekran.setScale(static_cast<float>(1.0 / c.skala));
         PanelPrawy* panel = ekran.addChild(std::make_unique<PanelPrawy>());

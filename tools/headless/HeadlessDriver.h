@@ -40,6 +40,8 @@ public:
     int height() const { return height_; }
     float dpi() const { return dpi_; }
     long frames() const { return frames_; }
+    // As --frames N.
+    void setFrames(long n) { frames_ = n; }
     const std::string& storeDir() const { return storeDir_; }
     const std::string& assetsDir() const { return assetsDir_; }
 

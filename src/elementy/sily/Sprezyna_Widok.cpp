@@ -1,7 +1,8 @@
 #include "elementy/sily/Sprezyna_Widok.h"
 
-#include "elementy/Przeszkoda_Widok.h"
-#include "interfaces/IEfektyDzwiekowe.h"
+#include "core/SoundDzwiek.h"
+#include "managers/GameSound.h"
+#include "managers/SoundManager.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/tween/Juggler.h"
 
@@ -28,7 +29,11 @@ Sprezyna_Widok::Sprezyna_Widok(std::uint32_t id) : Sila_Widok(id) {
 void Sprezyna_Widok::odbij() {
     animacja->setCurrentFrame(0);
     animacja->play();
-    if (IEfektyDzwiekowe* efekty = Przeszkoda_Widok::efekty) {
-        efekty->zagrajEfekt(DZWIEK, efekty->soundsVOL());
+    SoundManager& dzwieki = SoundManager::instance();
+    if (platform::AssetManager* assets = platform::AssetManager::current()) {
+        if (auto clip = assets->sound(DZWIEK)) {
+            dzwieki.addSound(DZWIEK, GameSound(std::make_shared<SoundDzwiek>(clip)));
+        }
     }
+    dzwieki.playSound(DZWIEK, SoundManager::soundsVOL);
 }
