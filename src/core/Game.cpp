@@ -96,6 +96,7 @@ void Game::start() {
 void Game::klatka() {
     if (workerKomunikator_) workerKomunikator_->odbierzWiadomosci();
     if (!graUruchomiona && ustawienia_.ladujAssety && Assets::assetManager()) postepLadowania(Assets::krok());
+    if (workerKomunikator_) workerKomunikator_->odbierzWiadomosci();
     if (IScreen* e = aktualnyEkran()) e->update();
     if (czasStartu_ && platform::Clock::current().frameSeconds() - *czasStartu_ >= kOpoznienieUslug) {
         czasStartu_.reset();
@@ -133,8 +134,12 @@ void Game::ustawBackButton() {
 
 void Game::zmienEkran(int id) {
     auto fabryka = fabryki_.find(id);
-    if (fabryka == fabryki_.end() || !kontenerEkranow_) {
+    if (fabryka == fabryki_.end()) {
         std::fprintf(stderr, "game: no screen has id %d; staying on the current one\n", id);
+        return;
+    }
+    if (!kontenerEkranow_) {
+        std::fprintf(stderr, "game: screen %d asked for before the game has started\n", id);
         return;
     }
     if (IScreen* stary = aktualnyEkran()) {
@@ -147,6 +152,7 @@ void Game::zmienEkran(int id) {
     std::unique_ptr<IScreen> nowy = fabryka->second(*this);
     IScreen* e = kontenerEkranow_->addChild(std::move(nowy));
     ekran_ = e->handle<IScreen>();
+    idBiezacego_ = id;
     if (id == PLAY_SCREEN && workerKomunikator_) workerKomunikator_->ustawPlansze(e->plansza());
     if (id == WELCOME_SCREEN) historiaEkranow_.clear();
     if (!historiaEkranow_.empty() && id != PLAY_SCREEN) backButton_->wlacz();

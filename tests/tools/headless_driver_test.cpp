@@ -109,23 +109,15 @@ TEST(HeadlessDriver, ShotAndReport) {
 }
 
 TEST(HeadlessDriver, TapReachesTheSceneAtItsFrame) {
-    // The demo's button flashes the screen white when tapped.
-    auto brightness = [](const fs::path& png) {
-        SDL_Surface* shot = IMG_Load(png.string().c_str());
-        if (!shot) return -1;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-        const auto* p = static_cast<const Uint8*>(rgba->pixels) + 50 * rgba->pitch + 50 * 4;
-        const int sum = p[0] + p[1] + p[2];
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(shot);
-        return sum;
+    // Long after loading, the welcome screen's Play button (the first button, at 800 x 480) opens the set choice.
+    auto screenAfter = [](const fs::path& dir, const std::string& taps) {
+        const DriverRun r = runDriver(dir, "--frames 600 " + taps + " --report r.json");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::ifstream in(dir / "r.json");
+        return nlohmann::json::parse(in).at("screen");
     };
     const TempDir temp("tap");
-    const fs::path& dir = temp.path;
-    ASSERT_EQ(runDriver(dir, "--frames 12 --shot 10 before.png --tap 11 400 328 --shot 11 after.png").exitCode, 0);
-    ASSERT_EQ(runDriver(dir, "--frames 12 --tap 11 10 10 --shot 11 missed.png").exitCode, 0);
-    const int before = brightness(dir / "before.png");
-    ASSERT_GE(before, 0);
-    EXPECT_GT(brightness(dir / "after.png"), before + 200);
-    EXPECT_EQ(brightness(dir / "missed.png"), before);
+    EXPECT_EQ(screenAfter(temp.path, ""), 0);
+    EXPECT_EQ(screenAfter(temp.path, "--tap 590 400 146"), 5);
+    EXPECT_EQ(screenAfter(temp.path, "--tap 590 10 300"), 0);
 }

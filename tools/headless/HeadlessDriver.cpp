@@ -207,7 +207,7 @@ bool HeadlessDriver::writeShot(Application& app, const std::string& path) {
     return true;
 }
 
-int HeadlessDriver::run(const std::function<void(Application&)>& setup) {
+int HeadlessDriver::run(const std::function<void(Application&)>& setup, const std::function<void()>& teardown) {
     platform::AppConfig config;
     config.headless = true;
     config.width = width_;
@@ -243,8 +243,9 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup) {
         out << report.dump(2) << '\n';
         if (!out) {
             std::fprintf(stderr, "gizmaro-headless: report %s cannot be written\n", reportPath_.c_str());
-            return 1;
+            failed_ = true;
         }
     }
+    if (teardown) teardown();
     return failed_ ? 1 : 0;
 }

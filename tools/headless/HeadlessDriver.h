@@ -32,9 +32,11 @@ public:
     bool parse(int argc, char** argv);
     std::string usage() const;
 
-    // Creates the application, calls `setup` to build the scene, runs the frames.
+    // Creates the application, calls `setup` to build the scene, runs the frames,
+    // writes the report, then calls `teardown` while the application still lives.
     // Returns the process exit code.
-    int run(const std::function<void(platform::Application&)>& setup);
+    int run(const std::function<void(platform::Application&)>& setup,
+            const std::function<void()>& teardown = {});
 
     int width() const { return width_; }
     int height() const { return height_; }
