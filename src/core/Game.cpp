@@ -94,7 +94,6 @@ void Game::start() {
 }
 
 void Game::klatka() {
-    if (workerKomunikator_) workerKomunikator_->odbierzWiadomosci();
     if (!graUruchomiona && ustawienia_.ladujAssety && Assets::assetManager()) postepLadowania(Assets::krok());
     if (workerKomunikator_) workerKomunikator_->odbierzWiadomosci();
     if (IScreen* e = aktualnyEkran()) e->update();

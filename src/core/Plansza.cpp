@@ -374,7 +374,11 @@ void Plansza::wyczyscPlansze() {
     wyczyscWybranaSile();
     for (Sila_Widok* s : postawioneSily) s->destroy();
     postawioneSily.clear();
-    for (const auto& [id, w] : przeszkody) {
+    // A snapshot: a kind's usun may take its own links away.
+    std::vector<Przeszkoda_Widok*> widoki;
+    widoki.reserve(przeszkody.size());
+    for (const auto& [id, w] : przeszkody) widoki.push_back(w);
+    for (Przeszkoda_Widok* w : widoki) {
         w->zatrzymajAnimacje();
         w->usun();
         w->zwolnij();

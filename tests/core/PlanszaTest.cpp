@@ -245,6 +245,42 @@ TEST_F(PlanszaGra, ClosingTheResultsEarlyEndsTheCountUpAndTheStars) {
     klatki(120);  // under ASan: nothing of the closed overlay or the old board runs
 }
 
+// Board 3 of set 0 is board 1 with a heart and a battery 1 px apart on the
+// ball's way down.
+TEST_F(PlanszaGra, PickUpsOnePerFrameAndTheBatteryPaidOnlyOnAWin) {
+    uruchom();
+    ManagerZyc& zycia = ManagerZyc::instance();
+    zycia.life = 40.0;
+    Plansza& p = graj(0, 3);
+    ASSERT_EQ(p.przeszkodyIkonki.size(), 2u);
+    const double energia = zycie();
+    p.startGry();
+    while (p.przeszkodyIkonki.size() == 2) klatka();
+    EXPECT_EQ(p.punkty, 500.0) << "the heart, earlier in the list, first";
+    klatka();
+    EXPECT_EQ(p.punkty, 2500.0) << "the battery in the next frame";
+    EXPECT_EQ(zycia.zebraneZycia, 30.0);
+
+    // A stop drops what the battery would pay and puts the pick-ups back.
+    p.stopGry();
+    klatki(60);
+    EXPECT_EQ(zycia.zebraneZycia, 0.0);
+    EXPECT_TRUE(zycia.zebraneBaterie.empty());
+    EXPECT_NEAR(zycie(), energia - 1, kRegeneracja);
+    EXPECT_EQ(p.przeszkodyIkonki.size(), 2u);
+
+    EXPECT_EQ(doWygranej(p), kKlatkaWygranej);
+    EXPECT_EQ(p.wynik, 2500 + kWynik);
+    EXPECT_NEAR(zycie(), energia - 1 + 30, kRegeneracja) << "the battery paid on the win";
+    EXPECT_EQ(zycia.zuzyteBaterie.size(), 1u);
+
+    // Spent for good: the next win gives its points and no energy.
+    ekran->planszaWyniki->onReplay();
+    EXPECT_EQ(doWygranej(p), kKlatkaWygranej);
+    EXPECT_EQ(p.wynik, 2500 + kWynik);
+    EXPECT_NEAR(zycie(), energia - 1 + 30, kRegeneracja);
+}
+
 TEST_F(PlanszaGra, WorkerReportsOnTheBoard) {
     Plansza& p = graj(0, 1);
     Przeszkoda_Widok* rura = p.przeszkody.at(1);

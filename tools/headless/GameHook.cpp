@@ -53,4 +53,6 @@ void GameHook::start(platform::Application& app) {
     gizmaro_ = std::make_unique<Gizmaro>(app, std::move(ustawienia));
 }
 
+Game* GameHook::game() const { return gizmaro_ ? gizmaro_->game() : nullptr; }
+
 void GameHook::stop() { gizmaro_.reset(); }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+class Game;
 class Gizmaro;
 
 // The game in the headless driver: built on the driver's application with
@@ -17,6 +18,8 @@ public:
 
     void start(platform::Application& app);
     void stop();
+    // The root of the running game, or null.
+    Game* game() const;
 
 private:
     HeadlessDriver& driver_;

@@ -11,7 +11,7 @@ public:
     static constexpr const char* KLASA = "com.zembrikon.elementy.grafiki::Bateria";
     static constexpr std::uint32_t kPunkty = 2000;
 
-    Bateria() : PrzeszkodaIkonka(kPunkty, "bateria") {}
+    Bateria() : PrzeszkodaIkonka(kPunkty, "bateria", "particle_bateria", "battery_achievement", 0.3) {}
 
     // Shows the spent picture when this battery was already paid on a win.
     void sprawdzZuzycie(unsigned nrPlanszy, unsigned nrSetu, double x, double y);

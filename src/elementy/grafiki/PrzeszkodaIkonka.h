@@ -9,9 +9,13 @@
 // gives and its collection effect.
 class PrzeszkodaIkonka : public platform::Sprite {
 public:
-    PrzeszkodaIkonka(std::uint32_t ilePkt, const std::string& nazwaTekstury);
+    // `efekt`: the burst's particle configuration, `dzwiek` its sound, played
+    // at `glosnosc` times the effects volume.
+    PrzeszkodaIkonka(std::uint32_t ilePkt, const std::string& nazwaTekstury, std::string efekt, std::string dzwiek,
+                     double glosnosc);
 
-    // The collection effect: the picture goes at once, the pick-up 3 s later.
+    // The collection effect: a burst and a sound; the picture goes at once,
+    // the pick-up 3 s later.
     virtual void boom();
 
     std::uint32_t ilePkt;
@@ -20,4 +24,8 @@ public:
 
 protected:
     platform::Image* grafika = nullptr;
+
+private:
+    std::string efekt_, dzwiek_;
+    double glosnosc_;
 };

@@ -1,0 +1,86 @@
+#include "BuildSettings.h"
+#include "assetgen/Catalogue.h"
+#include "assetgen/XmlCheck.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The built asset folder with the catalogue replaced by the test board of
+// tests/data/sily.xml (pictures and sounds linked, not copied).
+struct FolderGry {
+    FolderGry() : path(fs::temp_directory_path() / ("gizmaro-headless-force-" + std::to_string(getpid()))) {
+        fs::remove_all(path);
+        const fs::path built = fs::path(GIZMARO_BUILD_DIR) / "assets";
+        fs::create_directories(path / "assets" / "xmls");
+        for (const auto& e : fs::directory_iterator(built)) {
+            if (e.path().filename() != "xmls") fs::create_directory_symlink(e.path(), path / "assets" / e.path().filename());
+        }
+        for (const auto& e : fs::directory_iterator(built / "xmls")) {
+            fs::copy_file(e.path(), path / "assets" / "xmls" / e.path().filename());
+        }
+        const fs::path katalog = fs::path(GIZMARO_TEST_DATA) / "sily.xml";
+        std::ofstream(path / "assets" / "xmls" / "appData.txt", std::ios::trunc)
+            << assetgen::Catalogue::encipher(assetgen::XmlCheck::readFile(katalog), katalog.string(),
+                                             build_settings::catalogueKey);
+    }
+    ~FolderGry() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    // The report of one run on fresh stores, null when the driver failed.
+    nlohmann::json uruchom(const std::string& args) {
+        // Saved energy: the board opens before the energy is loaded, and only a
+        // saved store redraws the play screen when it is.
+        const std::string store = "store" + std::to_string(++runs);
+        fs::create_directories(path / store);
+        std::ofstream(path / store / "lifes.json") << R"({"life": 60, "lifeCzasZapisu": 1700000000000})";
+        const std::string cmd = "cd '" + path.string() + "' && '" + std::string(GIZMARO_BUILD_DIR) +
+                                "/gizmaro-headless' --assets assets --store-dir " + store + " --report r.json " + args +
+                                " >/dev/null 2>stderr.txt";
+        const int status = std::system(cmd.c_str());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::ifstream err(path / "stderr.txt");
+            std::stringstream s;
+            s << err.rdbuf();
+            ADD_FAILURE() << args << "\n" << s.str();
+            return nullptr;
+        }
+        std::ifstream in(path / "r.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    fs::path path;
+    int runs = 0;
+};
+
+}  // namespace
+
+// A recorded move played as a player would play it wins the board; the same
+// board is not won by pressing Start with nothing placed, nor with the spring
+// left unturned.
+TEST(HeadlessForce, RecordedSpringMoveWinsAndDoingNothingDoesNot) {
+    FolderGry gra;
+    const nlohmann::json wygrana =
+        gra.uruchom("--play 0 1 --force 1 Sprezyna 200 300 0.6 --start 150 --until-won 700");
+    ASSERT_TRUE(wygrana.is_object());
+    EXPECT_EQ(wygrana["won"], true);
+    EXPECT_EQ(wygrana["score"], 1500);  // one coin left
+    EXPECT_EQ(wygrana["worker_errors"], 0);
+    for (const char* args :
+         {"--play 0 1 --start 150 --frames 700", "--play 0 1 --force 1 Sprezyna 200 300 0 --start 150 --frames 700"}) {
+        const nlohmann::json nic = gra.uruchom(args);
+        ASSERT_TRUE(nic.is_object()) << args;
+        EXPECT_EQ(nic["won"], false) << args;
+    }
+}
