@@ -1,15 +1,20 @@
 #include "BuildSettings.h"
 #include "assetgen/Catalogue.h"
 #include "assetgen/XmlCheck.h"
+#include "managers/DanePlansz.h"
+#include "managers/ManagerPlansz.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,10 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The built asset folder with the catalogue replaced by the test board of
-// tests/data/sily.xml (pictures and sounds linked, not copied).
+// The built asset folder, its catalogue replaced by a plain one when given
+// (pictures and sounds linked, not copied).
 struct FolderGry {
-    FolderGry() : path(fs::temp_directory_path() / ("gizmaro-headless-force-" + std::to_string(getpid()))) {
+    explicit FolderGry(const fs::path& katalog = {})
+        : path(fs::temp_directory_path() / ("gizmaro-headless-force-" + std::to_string(getpid()))) {
         fs::remove_all(path);
         const fs::path built = fs::path(GIZMARO_BUILD_DIR) / "assets";
         fs::create_directories(path / "assets" / "xmls");
@@ -30,7 +36,7 @@ struct FolderGry {
         for (const auto& e : fs::directory_iterator(built / "xmls")) {
             fs::copy_file(e.path(), path / "assets" / "xmls" / e.path().filename());
         }
-        const fs::path katalog = fs::path(GIZMARO_TEST_DATA) / "sily.xml";
+        if (katalog.empty()) return;
         std::ofstream(path / "assets" / "xmls" / "appData.txt", std::ios::trunc)
             << assetgen::Catalogue::encipher(assetgen::XmlCheck::readFile(katalog), katalog.string(),
                                              build_settings::catalogueKey);
@@ -70,7 +76,7 @@ struct FolderGry {
 // board is not won by pressing Start with nothing placed, nor with the spring
 // left unturned.
 TEST(HeadlessForce, RecordedSpringMoveWinsAndDoingNothingDoesNot) {
-    FolderGry gra;
+    FolderGry gra(fs::path(GIZMARO_TEST_DATA) / "sily.xml");
     const nlohmann::json wygrana =
         gra.uruchom("--play 0 1 --force 1 Sprezyna 200 300 0.6 --start 150 --until-won 700");
     ASSERT_TRUE(wygrana.is_object());
@@ -82,5 +88,54 @@ TEST(HeadlessForce, RecordedSpringMoveWinsAndDoingNothingDoesNot) {
         const nlohmann::json nic = gra.uruchom(args);
         ASSERT_TRUE(nic.is_object()) << args;
         EXPECT_EQ(nic["won"], false) << args;
+    }
+}
+
+// Every recorded solution of content/solutions (SET-BOARD.txt: the driver's
+// options after --play, one a line, # for comments) wins its board within
+// its frame limit.
+TEST(HeadlessForce, RecordedSolutionsWinTheirBoards) {
+    const fs::path folder = fs::path(GIZMARO_TEST_DATA).parent_path().parent_path() / "content" / "solutions";
+    std::vector<std::pair<std::string, std::string>> rozwiazania;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().extension() != ".txt") continue;
+        std::string plansza = e.path().stem().string();
+        std::replace(plansza.begin(), plansza.end(), '-', ' ');
+        std::ifstream in(e.path());
+        std::string linia, opcje;
+        while (std::getline(in, linia)) {
+            if (!linia.empty() && linia[0] != '#') opcje += " " + linia;
+        }
+        rozwiazania.emplace_back(plansza, opcje);
+    }
+    if (rozwiazania.empty()) GTEST_SKIP() << "no recorded solutions in " << folder;
+    FolderGry gra;
+    for (const auto& [plansza, opcje] : rozwiazania) {
+        const nlohmann::json r = gra.uruchom("--play " + plansza + opcje);
+        ASSERT_TRUE(r.is_object()) << plansza;
+        EXPECT_EQ(r["won"], true) << "board " << plansza << ":" << opcje;
+    }
+}
+
+// No open board that offers forces is won by pressing Start with none placed
+// (the driver opens only boards that a fresh player can choose).
+TEST(HeadlessForce, NoBoardThatOffersForcesIsWonWithNonePlaced) {
+    const fs::path xmls = fs::path(GIZMARO_BUILD_DIR) / "assets" / "xmls";
+    ASSERT_TRUE(ManagerPlansz::wczytajDane(assetgen::XmlCheck::readFile(xmls / "appData.txt"),
+                                           assetgen::XmlCheck::readFile(xmls / "planszeDodatki.xml")));
+    std::vector<std::string> plansze;
+    for (unsigned set = 0; set < ManagerPlansz::ileSetow(); ++set) {
+        for (unsigned nr = 1; nr <= ManagerPlansz::ilePlansz(set); ++nr) {
+            const DanePlanszy* d = ManagerPlansz::dane(set, nr);
+            if (d && d->dostepna && !d->silyDoWykorzystania.empty()) plansze.push_back(std::to_string(set) + " " + std::to_string(nr));
+        }
+    }
+    if (plansze.empty()) GTEST_SKIP() << "the catalogue has no board that offers forces";
+    FolderGry gra;
+    for (const std::string& plansza : plansze) {
+        const nlohmann::json r = gra.uruchom("--play " + plansza + " --start 150 --frames 1200");
+        ASSERT_TRUE(r.is_object()) << plansza;
+        EXPECT_EQ(r["attempts"], 1) << "board " << plansza << " was not started";
+        EXPECT_EQ(r["won"], false) << "board " << plansza << " is won without a force";
     }
 }
