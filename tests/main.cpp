@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     // Tests never open a real window or sound device.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The GL stack stays mapped until exit: what it keeps is then named in a
+    // leak report, and the suppressions for it match.
+    for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "libGLX.so.0", "libGL.so.1", "libglapi.so.0"})
+        dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include "core/WorkerKomunikator.h"
 #include "core/ZapisOdczyt.h"
 #include "interfaces/IWidokZyc.h"
+#include "managers/ManagerButtonow.h"
 #include "managers/ManagerPlansz.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
@@ -42,7 +43,11 @@ Game::Game(Ustawienia ustawienia) : ustawienia_(std::move(ustawienia)) {
     if (ustawienia_.ladujAssety) Assets::init(platform::assetRoot(ustawienia_.katalogAssetow), ustawienia_.renderer);
 }
 
-Game::~Game() { zatrzymajWorkera(); }
+Game::~Game() {
+    zatrzymajWorkera();
+    // Pooled level buttons hold textures and this game: they end with it.
+    ManagerButtonow::instance().wyczysc();
+}
 
 void Game::domyslneEkrany() {
     fabryki_[WELCOME_SCREEN] = [](Game& g) { return std::make_unique<WelcomeScreen>(g); };

@@ -361,6 +361,8 @@ void Plansza::usunIkonki() {
 
 void Plansza::wyczyscPlansze() {
     usunHandlerKlatki();
+    if (sluchaczPrzesuwania_) removeEventListener(sluchaczPrzesuwania_);
+    sluchaczPrzesuwania_ = 0;
     anulujPowrot();
     platform::Juggler::main().removeDelayedCall(wlaczenieStartu_);
     wlaczenieStartu_ = 0;

@@ -7,10 +7,32 @@
 #include "platform/particles/ParticleConfig.h"
 #include "platform/particles/ParticleSystem.h"
 
+#include <SDL_ttf.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 namespace {
+
+constexpr const char* kCzcionka = "Niagara_Engraved_122";
+constexpr float kRozmiarCzcionki = 120.0f;
+
+// The width of `tekst` in the score font, in stage units; estimated from the
+// font size when the font cannot be opened.
+float szerokoscTekstu(const std::string& tekst) {
+    platform::AssetManager* assets = platform::AssetManager::current();
+    const std::filesystem::path sciezka = assets ? assets->fontPath(kCzcionka) : std::filesystem::path();
+    if (!sciezka.empty() && TTF_WasInit()) {
+        if (TTF_Font* f = TTF_OpenFont(sciezka.string().c_str(), static_cast<int>(kRozmiarCzcionki))) {
+            int w = 0, h = 0;
+            const bool ok = TTF_SizeUTF8(f, tekst.c_str(), &w, &h) == 0;
+            TTF_CloseFont(f);
+            if (ok) return static_cast<float>(w);
+        }
+    }
+    return static_cast<float>(tekst.size()) * kRozmiarCzcionki * 0.5f;
+}
 
 std::unique_ptr<platform::Button> przycisk(const char* nazwa, float x, std::function<void()> akcja) {
     auto b = std::make_unique<platform::Button>(tekstura(nazwa));
@@ -106,7 +128,7 @@ void PlanszaWyniki::koniec(bool czyJestKolejna) {
     platform::Juggler::main().tween(*tloWynikow, 1.0, platform::Ease::QuadOut).alpha(0.8f);
 
     if (punktyTxt) punktyTxt->destroy();
-    auto txt = std::make_unique<platform::TextField>(10.0f, 300.0f, "123", "Niagara_Engraved_122", 120.0f);
+    auto txt = std::make_unique<platform::TextField>(10.0f, 300.0f, "123", kCzcionka, kRozmiarCzcionki);
     txt->setHAlign(platform::HAlign::Center);
     txt->setVAlign(platform::VAlign::Center);
     txt->setY(24.0f);
@@ -116,10 +138,9 @@ void PlanszaWyniki::koniec(bool czyJestKolejna) {
     dodajPrzycisk(planszeBtn_, planszeBtn, 0.5);
     if (czyJestKolejna) dodajPrzycisk(nextBtn_, nextBtn, 1.1);
 
-    // The field grows with its text; until the text is drawn its width is
-    // estimated from the font size.
+    // The field's width follows the full score; the count-up grows from its left edge.
     punktyTxt->setText(std::to_string(wynik));
-    const float tw = static_cast<float>(punktyTxt->text().size()) * 120.0f * 0.5f;
+    const float tw = szerokoscTekstu(punktyTxt->text()) + 4.0f;
     punktyTxt->setBoxSize(tw, 300.0f);
     const float tx = static_cast<float>(Gizmaro::szerOkna / 2) - tw / 2;
     punktyTxt->setX(tx);

@@ -281,6 +281,31 @@ TEST_F(PlanszaGra, PickUpsOnePerFrameAndTheBatteryPaidOnlyOnAWin) {
     EXPECT_NEAR(zycie(), energia - 1 + 30, kRegeneracja);
 }
 
+TEST_F(PlanszaGra, TheTroublesHintComesOnTheFifthResetOnceEver) {
+    auto resety = [this](Plansza& p, int ile) {
+        for (int i = 0; i < ile; ++i) {
+            p.startGry();
+            klatki(3);
+            p.stopGry();
+            klatka();
+        }
+    };
+    const int warstw = 12;
+    Plansza& pierwsza = graj(0, 1);
+    resety(pierwsza, 5);
+    EXPECT_EQ(pierwsza.numChildren(), warstw) << "never on a set's first board";
+
+    Plansza& p = graj(0, 3);
+    resety(p, 4);
+    EXPECT_EQ(p.numChildren(), warstw);
+    resety(p, 1);
+    EXPECT_EQ(p.numChildren(), warstw + 1) << "the hint, above every layer";
+
+    Plansza& jeszczeRaz = graj(0, 3);
+    resety(jeszczeRaz, 6);
+    EXPECT_EQ(jeszczeRaz.numChildren(), warstw) << "shown once ever";
+}
+
 TEST_F(PlanszaGra, WorkerReportsOnTheBoard) {
     Plansza& p = graj(0, 1);
     Przeszkoda_Widok* rura = p.przeszkody.at(1);

@@ -109,15 +109,42 @@ TEST(HeadlessDriver, ShotAndReport) {
 }
 
 TEST(HeadlessDriver, TapReachesTheSceneAtItsFrame) {
-    // Long after loading, the welcome screen's Play button (the first button, at 800 x 480) opens the set choice.
-    auto screenAfter = [](const fs::path& dir, const std::string& taps) {
-        const DriverRun r = runDriver(dir, "--frames 600 " + taps + " --report r.json");
+    // A returning player: Play is enabled at once. Play opens the set choice,
+    // whose back button returns to the welcome screen.
+    const TempDir temp("tap");
+    const fs::path stores = temp.path / "stores";
+    fs::create_directories(stores);
+    std::ofstream(stores / "privacypolicy.json") << R"({"privacypolicyYES": true, "notchYES": false})";
+    auto screenAfter = [&](const std::string& taps) {
+        const DriverRun r = runDriver(temp.path, "--store-dir stores --frames 600 " + taps + " --report r.json");
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        std::ifstream in(dir / "r.json");
+        std::ifstream in(temp.path / "r.json");
         return nlohmann::json::parse(in).at("screen");
     };
-    const TempDir temp("tap");
-    EXPECT_EQ(screenAfter(temp.path, ""), 0);
-    EXPECT_EQ(screenAfter(temp.path, "--tap 590 400 146"), 5);
-    EXPECT_EQ(screenAfter(temp.path, "--tap 590 10 300"), 0);
+    EXPECT_EQ(screenAfter(""), 0);
+    EXPECT_EQ(screenAfter("--tap 560 200 390"), 5);
+    EXPECT_EQ(screenAfter("--tap 560 200 390 --tap 590 35 35"), 0);
+}
+
+TEST(HeadlessDriver, PlayABoardPressStartAndRunUntilWon) {
+    const TempDir temp("play");
+    const fs::path& dir = temp.path;
+    for (const char* args : {"--play 0 0", "--play x 1", "--play -1 1", "--start 0", "--until-won 0",
+                             "--until-won 10 --start 20"}) {
+        const DriverRun r = runDriver(dir, args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.err.find("usage: gizmaro-headless"), std::string::npos) << args;
+    }
+
+    const DriverRun r = runDriver(dir, "--play 0 1 --start 120 --until-won 400 --report r.json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(dir / "r.json");
+    const nlohmann::json report = nlohmann::json::parse(in);
+    EXPECT_EQ(report.at("screen"), 1);
+    EXPECT_EQ(report.at("attempts"), 1);
+    EXPECT_EQ(report.at("worker_errors"), 0);
+    const bool won = report.at("won").get<bool>();
+    EXPECT_EQ(won, report.at("frames").get<long>() < 400) << "a won board ends the run at once";
+    EXPECT_EQ(report.at("score").is_number(), won);
+    EXPECT_EQ(report.at("stars").is_number(), won);
 }

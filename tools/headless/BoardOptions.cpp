@@ -68,7 +68,8 @@ void BoardOptions::everyFrame(platform::Application& app) {
     app.stage().addEventListener(platform::events::enterFrame, [this, &app](platform::Event&) {
         Game* g = game();
         if (!g) return;
-        if (!played_ && Game::graUruchomiona) {
+        // As a player would: once the game has started and loaded the energy.
+        if (!played_ && Game::graUruchomiona && g->uslugiUruchomione()) {
             played_ = true;
             const auto set = static_cast<unsigned>(set_), board = static_cast<unsigned>(board_);
             // Only open boards have a level button.

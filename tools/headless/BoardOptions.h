@@ -7,7 +7,8 @@
 class Game;
 
 // Playing a board from the command line: --play SET BOARD does what a level
-// button does once the game has started, --start F presses Start at frame F,
+// button does once the game has started and loaded the energy (about one
+// second in), --start F presses Start at frame F,
 // --until-won MAXFRAMES ends the run on the frame the board is won (at most
 // MAXFRAMES frames). Report fields: won, score, stars, attempts, worker_errors.
 class BoardOptions {

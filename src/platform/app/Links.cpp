@@ -7,6 +7,17 @@
 
 namespace platform {
 
+namespace {
+
+LinkOpener& opener() {
+    static LinkOpener fn;
+    return fn;
+}
+
+}  // namespace
+
+void replaceLinkOpener(LinkOpener fn) { opener() = std::move(fn); }
+
 bool isWebLink(std::string_view url) {
     if (url.size() > 2048) return false;
     std::string_view rest;
@@ -30,6 +41,7 @@ bool openLink(const std::string& url) {
         std::fprintf(stderr, "link refused (only http and https addresses open): %s\n", url.c_str());
         return false;
     }
+    if (opener()) return opener()(url);
     if (SDL_OpenURL(url.c_str()) != 0) {
         std::fprintf(stderr, "link %s: %s\n", url.c_str(), SDL_GetError());
         return false;

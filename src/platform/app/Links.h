@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,9 @@ bool isWebLink(std::string_view url);
 // Opens a web link in the system browser (never through a shell). Anything
 // else is refused with a message on stderr; returns whether it was handed on.
 bool openLink(const std::string& url);
+// Replaces what hands a checked link to the browser (tests record links
+// instead); an empty function restores the system browser.
+using LinkOpener = std::function<bool(const std::string& url)>;
+void replaceLinkOpener(LinkOpener opener);
 
 }  // namespace platform
