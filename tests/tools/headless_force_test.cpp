@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "assetgen/Catalogue.h"
 #include "assetgen/XmlCheck.h"
+#include "headless/GraczSil.h"
 #include "managers/DanePlansz.h"
 #include "managers/ManagerPlansz.h"
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -46,12 +48,18 @@ struct FolderGry {
         fs::remove_all(path, ec);
     }
     // The report of one run on fresh stores, null when the driver failed.
-    nlohmann::json uruchom(const std::string& args) {
+    // `otwarta`: a board (set from 0, board from 1) saved as open.
+    nlohmann::json uruchom(const std::string& args, std::optional<std::pair<unsigned, unsigned>> otwarta = {}) {
         // Saved energy: the board opens before the energy is loaded, and only a
         // saved store redraws the play screen when it is.
         const std::string store = "store" + std::to_string(++runs);
         fs::create_directories(path / store);
         std::ofstream(path / store / "lifes.json") << R"({"life": 60, "lifeCzasZapisu": 1700000000000})";
+        if (otwarta) {
+            const nlohmann::json wpis = {
+                {"nrSetu", otwarta->first}, {"nrPlanszy", otwarta->second - 1}, {"dostepna", true}, {"score", 0}};
+            std::ofstream(path / store / "planszeDane.json") << nlohmann::json{{"planszeDane", {wpis}}}.dump();
+        }
         const std::string cmd = "cd '" + path.string() + "' && '" + std::string(GIZMARO_BUILD_DIR) +
                                 "/gizmaro-headless' --assets assets --store-dir " + store + " --report r.json " + args +
                                 " >/dev/null 2>stderr.txt";
@@ -78,62 +86,69 @@ struct FolderGry {
 TEST(HeadlessForce, RecordedSpringMoveWinsAndDoingNothingDoesNot) {
     FolderGry gra(fs::path(GIZMARO_TEST_DATA) / "sily.xml");
     const nlohmann::json wygrana =
-        gra.uruchom("--play 0 1 --force 1 Sprezyna 200 300 0.6 --start 150 --until-won 700");
+        gra.uruchom("--play 0 2 --force 1 Sprezyna 200 300 0.6 --start 400 --until-won 900");
     ASSERT_TRUE(wygrana.is_object());
     EXPECT_EQ(wygrana["won"], true);
     EXPECT_EQ(wygrana["score"], 1500);  // one coin left
     EXPECT_EQ(wygrana["worker_errors"], 0);
     for (const char* args :
-         {"--play 0 1 --start 150 --frames 700", "--play 0 1 --force 1 Sprezyna 200 300 0 --start 150 --frames 700"}) {
+         {"--play 0 2 --start 400 --frames 900", "--play 0 2 --force 1 Sprezyna 200 300 0 --start 400 --frames 900"}) {
         const nlohmann::json nic = gra.uruchom(args);
         ASSERT_TRUE(nic.is_object()) << args;
         EXPECT_EQ(nic["won"], false) << args;
     }
 }
 
-// Every recorded solution of content/solutions (SET-BOARD.txt: the driver's
-// options after --play, one a line, # for comments) wins its board within
-// its frame limit.
+// Every recorded solution of content/solutions (setS_boardNN.json) placed
+// through --force wins its board within its frame limit.
 TEST(HeadlessForce, RecordedSolutionsWinTheirBoards) {
     const fs::path folder = fs::path(GIZMARO_TEST_DATA).parent_path().parent_path() / "content" / "solutions";
-    std::vector<std::pair<std::string, std::string>> rozwiazania;
+    std::vector<fs::path> pliki;
     for (const auto& e : fs::directory_iterator(folder)) {
-        if (e.path().extension() != ".txt") continue;
-        std::string plansza = e.path().stem().string();
-        std::replace(plansza.begin(), plansza.end(), '-', ' ');
-        std::ifstream in(e.path());
-        std::string linia, opcje;
-        while (std::getline(in, linia)) {
-            if (!linia.empty() && linia[0] != '#') opcje += " " + linia;
-        }
-        rozwiazania.emplace_back(plansza, opcje);
+        if (e.path().extension() == ".json") pliki.push_back(e.path());
     }
-    if (rozwiazania.empty()) GTEST_SKIP() << "no recorded solutions in " << folder;
+    std::sort(pliki.begin(), pliki.end());
+    if (pliki.empty()) GTEST_SKIP() << "no recorded solutions in " << folder;
     FolderGry gra;
-    for (const auto& [plansza, opcje] : rozwiazania) {
-        const nlohmann::json r = gra.uruchom("--play " + plansza + opcje);
-        ASSERT_TRUE(r.is_object()) << plansza;
-        EXPECT_EQ(r["won"], true) << "board " << plansza << ":" << opcje;
+    for (const fs::path& plik : pliki) {
+        std::ifstream in(plik);
+        const nlohmann::json r = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(r.is_object() && r["forces"].is_array() && r["kicks"].empty()) << plik;
+        const unsigned set = r["set"], nr = r["board"];
+        std::ostringstream opcje;
+        opcje << "--play " << set << " " << nr;
+        for (const nlohmann::json& f : r["forces"]) {
+            opcje << " --force 1 " << f["class"].get<std::string>() << " " << f["x"] << " " << f["y"] << " " << f["rot"];
+        }
+        // The moves wait for the board (the welcome screen comes first) and
+        // follow each other; Start comes after the last.
+        const long start = std::max(r["start_frame"].get<long>(),
+                                    300 + GraczSil::KLATKI * static_cast<long>(r["forces"].size()));
+        opcje << " --start " << start << " --until-won " << start + r["max_frames"].get<long>();
+        const nlohmann::json raport = gra.uruchom(opcje.str(), std::pair{set, nr});
+        ASSERT_TRUE(raport.is_object()) << plik;
+        EXPECT_EQ(raport["attempts"], 1) << plik.filename() << ": " << opcje.str();
+        EXPECT_EQ(raport["won"], true) << plik.filename() << ": " << opcje.str();
     }
 }
 
-// No open board that offers forces is won by pressing Start with none placed
-// (the driver opens only boards that a fresh player can choose).
+// No board that offers forces is won by pressing Start with none placed.
 TEST(HeadlessForce, NoBoardThatOffersForcesIsWonWithNonePlaced) {
     const fs::path xmls = fs::path(GIZMARO_BUILD_DIR) / "assets" / "xmls";
     ASSERT_TRUE(ManagerPlansz::wczytajDane(assetgen::XmlCheck::readFile(xmls / "appData.txt"),
                                            assetgen::XmlCheck::readFile(xmls / "planszeDodatki.xml")));
-    std::vector<std::string> plansze;
+    std::vector<std::pair<unsigned, unsigned>> plansze;
     for (unsigned set = 0; set < ManagerPlansz::ileSetow(); ++set) {
         for (unsigned nr = 1; nr <= ManagerPlansz::ilePlansz(set); ++nr) {
             const DanePlanszy* d = ManagerPlansz::dane(set, nr);
-            if (d && d->dostepna && !d->silyDoWykorzystania.empty()) plansze.push_back(std::to_string(set) + " " + std::to_string(nr));
+            if (d && !d->silyDoWykorzystania.empty()) plansze.emplace_back(set, nr);
         }
     }
     if (plansze.empty()) GTEST_SKIP() << "the catalogue has no board that offers forces";
     FolderGry gra;
-    for (const std::string& plansza : plansze) {
-        const nlohmann::json r = gra.uruchom("--play " + plansza + " --start 150 --frames 1200");
+    for (const auto& [set, nr] : plansze) {
+        const std::string plansza = std::to_string(set) + " " + std::to_string(nr);
+        const nlohmann::json r = gra.uruchom("--play " + plansza + " --start 300 --frames 1200", std::pair{set, nr});
         ASSERT_TRUE(r.is_object()) << plansza;
         EXPECT_EQ(r["attempts"], 1) << "board " << plansza << " was not started";
         EXPECT_EQ(r["won"], false) << "board " << plansza << " is won without a force";

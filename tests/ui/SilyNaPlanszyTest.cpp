@@ -61,7 +61,7 @@ protected:
         ekran = dynamic_cast<PlayScreen*>(game->aktualnyEkran());
         ASSERT_NE(ekran, nullptr);
         plansza = ekran->planszaGry;
-        plansza->wczytajPlansze(0, 1);
+        plansza->wczytajPlansze(0, 2);
     }
     void TearDown() override {
         if (game) {

@@ -74,6 +74,7 @@ bool GraczSil::klatkaRuchu(long k, const std::string& klasa, double x, double y,
     SilaKontener& kontener = *sklep->sily[static_cast<std::size_t>(i)];
     const Point cel = plansza->localToGlobal({static_cast<float>(x), static_cast<float>(y)});
 
+    if (k == kOtwarcie && Plansza::graTrwa) return brak("an attempt is running; forces go before Start");
     if ((k == kOtwarcie && sklep->ukryty) || (k == kZamkniecie && !sklep->ukryty)) {
         stuknij(stage, srodek(*sklep->pokazUkryjBtn()));
     } else if (k >= kChwyt && k <= kUpuszczenie) {
