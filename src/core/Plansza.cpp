@@ -700,8 +700,13 @@ bool Plansza::dodajSile(const std::string& klasa, double x, double y) {
 void Plansza::usunSile() {
     Sila_Widok* s = wybranaSila;
     if (!s) return;
+    // Only a force still on the board is taken down and reported.
     auto it = std::find(postawioneSily.begin(), postawioneSily.end(), s);
-    if (it != postawioneSily.end()) postawioneSily.erase(it);
+    if (it == postawioneSily.end()) {
+        wyczyscWybranaSile();
+        return;
+    }
+    postawioneSily.erase(it);
     s->destroy();
     if (komunikator_) {
         Rekordy::zapiszUsunSile(komunikator_->positionBytes(), static_cast<std::int32_t>(idWybranejSily));
