@@ -27,8 +27,8 @@ def draw_moving_clouds():
 
 def draw_forces_more():
     d = ""
-    b = magnet_icon(40, 38, 1.7)
-    svg("kinds/magnes.svg", 80, 70, b)
+    b = magnet_icon(40, 48, 1.7)
+    svg("kinds/magnes.svg", 80, 78, b)
     svg("kinds/magnes_obwodka_kropka.svg", 4, 4, circle(2, 2, 1.6, fill="#ffffff", op=0.85))
     # fan: turning blades; the blur clip lays a soft disc over them
     def fan(rot):
