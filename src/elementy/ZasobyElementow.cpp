@@ -1,5 +1,6 @@
 #include "core/ZasobyGry.h"
 
+#include "elementy/sily/Sprezyna_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
 
 namespace zasoby {
@@ -12,16 +13,21 @@ ZasobyGry elementy() {
         "bateria", "bateria_flat",                       // grafiki::Bateria
         "serce_czerwone",                                // grafiki::Serce
         "StrzalkiZestaw",                                // StrzalkiZestaw
+        "pochylnia",                                     // Pochylnia_Widok
     };
     // Every scenery kind's picture and hook picture.
     for (const OpisScenografii& o : Scenografia::rodzaje()) {
         z.tekstury.push_back(o.tekstura);
         if (!o.teksturaZaczepu.empty()) z.tekstury.push_back(o.teksturaZaczepu);
     }
-    z.prefiksy = {"blur1_", "blur2_", "blur3_"};     // Pilka_Widok trails
+    z.prefiksy = {
+        "blur1_", "blur2_", "blur3_",  // Pilka_Widok trails
+        "sila_sprezyna_",              // Sprezyna_Widok
+    };
     z.dzwieki = {
         "22130319", "22130321",                      // Pilka_Widok hits
         "battery_achievement", "heart_achievement",  // pick-ups
+        Sprezyna_Widok::DZWIEK,
     };
     z.czasteczki = {"particle_bateria", "particle_serce"};
     return z;

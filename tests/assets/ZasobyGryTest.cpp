@@ -33,7 +33,8 @@ void zapytajODeklarowane(const platform::AssetManager& a, const ZasobyGry& z) {
                 a.texture(t.attribute("name").value());
 }
 
-// The names the catalogue carries: set cards and board pictures.
+// The names the catalogue carries: set cards, board pictures and the shop
+// pictures of the forces a board offers.
 void zapytajOKatalog(const platform::AssetManager& a) {
     const std::vector<std::uint8_t>* appData = a.bytes("appData");
     const pugi::xml_document* dodatki = a.xml("planszeDodatki");
@@ -44,8 +45,15 @@ void zapytajOKatalog(const platform::AssetManager& a) {
     ASSERT_GT(ManagerPlansz::ileSetow(), 0u);
     for (unsigned s = 0; s < ManagerPlansz::ileSetow(); ++s) {
         a.texture(ManagerPlansz::bitmapaSetu(s));
-        for (unsigned p = 1; p <= ManagerPlansz::ilePlansz(s); ++p)
-            for (const DaneGrafiki& g : ManagerPlansz::dane(s, p)->grafiki) a.texture(g.nazwa);
+        for (unsigned p = 1; p <= ManagerPlansz::ilePlansz(s); ++p) {
+            const DanePlanszy& plansza = *ManagerPlansz::dane(s, p);
+            for (const DaneGrafiki& g : plansza.grafiki) a.texture(g.nazwa);
+            for (const DostepnaSila& sila : plansza.silyDoWykorzystania) {
+                const std::string nazwa = sila.klasa.substr(sila.klasa.rfind('.') + 1);
+                a.texture(nazwa + "_wglab");
+                a.texture(nazwa + "_ikonka");
+            }
+        }
     }
 }
 
