@@ -5,6 +5,8 @@
 #include "platform/display/DisposalQueue.h"
 #include "platform/tween/Juggler.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +18,19 @@ namespace {
 constexpr double maxFrameStep = 0.25;
 // SDL is process-wide: one application at a time.
 bool applicationExists = false;
+
+// SDL unloads the GL stack when it quits. Kept mapped to the end of the
+// process, what the driver holds stays reachable to leak checkers, and
+// their reports can name the driver. A library not found is skipped.
+void keepGlStackLoaded() {
+    static const bool once = [] {
+        for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "libGLX.so.0", "libGL.so.1", "libglapi.so.0",
+                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+        return true;
+    }();
+    (void)once;
+}
 }
 
 Application::Application(AppConfig config) : config_(std::move(config)) {
@@ -28,6 +43,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        keepGlStackLoaded();
         Clock::replace(std::make_unique<ManualClock>());
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
