@@ -140,6 +140,7 @@ static void BM_StepHeavyBoard(benchmark::State& state) {
         scena.odbierz();
         cpSpaceStep(surowa.worker.scenaFizyki().space().raw(), ScenaFizyki::KROK);
         cpSpaceStep(surowa.worker.scenaFizyki().space().raw(), ScenaFizyki::KROK);
+        surowa.odbierz();
     }
     std::vector<double> krok, surowy;
     krok.reserve(1 << 16);
@@ -157,6 +158,7 @@ static void BM_StepHeavyBoard(benchmark::State& state) {
         cpSpaceStep(raw, ScenaFizyki::KROK);
         cpSpaceStep(raw, ScenaFizyki::KROK);
         const auto t2 = std::chrono::steady_clock::now();
+        surowa.odbierz();  // the copy's own reports, so its channel never grows inside the raw timing
         alokacjeWorkera += a1 - a0;
         alokacjeMain += a2 - a1;
         if (krok.size() < krok.capacity()) {

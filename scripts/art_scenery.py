@@ -6,7 +6,11 @@ def ulin(id, stops, x1, y1, x2, y2):
         id, f(x1), f(y1), f(x2), f(y2), s)
 
 
+CLOUD_SHAPES = {}
+
+
 def cloud_body(w, h, circles, rects, shadow=True):
+    CLOUD_SHAPES[(w, h)] = (circles, rects)
     d = ulin("cf", [(0, "#ffffff"), (0.55, "#f4fbff"), (1, "#c9e4f7")], 0, 0, 0, h)
     b = blob(circles, "url(#cf)", rects=rects)
     # soft highlights on the upper bumps

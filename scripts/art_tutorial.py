@@ -65,10 +65,10 @@ def draw_manual_texts():
     svg("tutorial/collect_these.svg", 210, 36, text(105, 27, "Collect these!", 24, fill=YEL[1]))
     svg("tutorial/500pts.svg", 84, 32, text(42, 25, "500", 24, fill="#ff6b6b"))
     svg("tutorial/2000pts.svg", 96, 32, text(48, 25, "2000", 24, fill=GREEN[1]))
-    b = text(100, 24, "Gizmaro's home", 22, fill=TEAL[0])
-    b += path("M150,32 Q168,44 160,62", stroke=INK, sw=7) + path("M150,32 Q168,44 160,62", stroke="#ffffff", sw=3.5)
-    b += poly([(150, 58), (160, 72), (169, 58)], fill="#ffffff", stroke=INK, sw=2.2)
-    svg("tutorial/quarrosHome.svg", 200, 74, g(b, tr="translate(8,0)"))
+    b = text(110, 24, "Gizmaro's home", 22, fill=TEAL[0])
+    b += path("M190,32 Q208,44 200,62", stroke=INK, sw=7) + path("M190,32 Q208,44 200,62", stroke="#ffffff", sw=3.5)
+    b += poly([(190, 58), (200, 72), (209, 58)], fill="#ffffff", stroke=INK, sw=2.2)
+    svg("tutorial/quarrosHome.svg", 236, 74, g(b, tr="translate(10,0)"))
     for suffix, k in (("", 1.0), ("_big", 1.25)):
         w, h = 66 * k, 44 * k
         d = lin("nb", [(0, GREEN[0]), (1, GREEN[2])])

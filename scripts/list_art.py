@@ -2,7 +2,7 @@
 """Rewrites content/art/README.md: every texture name, grouped by the screen that shows it."""
 import os, re, glob
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "art")
-GROUPS = [("ball", "Ball"), ("board", "Play screen and board pictures"), ("results", "Results overlay"),
+GROUPS = [("ball", "Ball"), ("boxes", "Boxes and the pallet"), ("balloons", "Balloons"), ("board", "Play screen and board pictures"), ("results", "Results overlay"),
           ("scenery", "Static scenery and hook pictures"), ("forces", "Forces and the rotation ring"),
           ("panels", "In-game panels, force shop and energy battery"), ("pickups", "Pick-ups"),
           ("tutorial", "First-board tutorial and wide-board hint"), ("intro", "Intro balloon"),
@@ -11,7 +11,9 @@ out = ["# Art sources", "",
        "One SVG per texture; the file stem is the texture name. A source with `data-frames=\"N\"` is a frame",
        "sequence: textures STEM0000 .. STEM(N-1), listed here as the prefix the game asks for.",
        "The sources are written by `scripts/draw_art.py` (edit the script, then run it);",
-       "`scripts/preview.py` and `scripts/sheet.py` render them for a look.", ""]
+       "`scripts/preview.py` and `scripts/sheet.py` render them for a look.",
+       "Collision pieces that follow the pictures of the clouds, elbows, sun and ladder (picture pixels,",
+       "origin at the top-left of the picture box) are in `content/scenery_outlines.json`.", ""]
 for folder, title in GROUPS:
     out.append("## " + title)
     for p in sorted(glob.glob(os.path.join(ROOT, folder, "*.svg")), key=lambda s: s.lower()):

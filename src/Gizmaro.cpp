@@ -1,6 +1,18 @@
 #include "Gizmaro.h"
 
+#include "core/Assets.h"
+#include "managers/ManagerAnimacjiFX.h"
+#include "managers/ManagerZyc.h"
+#include "managers/SoundManager.h"
+#include "platform/app/Application.h"
+#include "platform/assets/AssetFolders.h"
+#include "platform/display/DisposalQueue.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "platform/sound/AudioDevice.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 
 double Gizmaro::szerOkna = Gizmaro::kSzerStage;
@@ -55,4 +67,128 @@ void Gizmaro::obliczMetryki(int W, int H, double dpi) {
     wysOknaStage = kWysStage - rnd(dH / c);
     szerOkna = rnd(skalaEkranu * szerOknaStage);
     wysOkna = rnd(skalaEkranu * wysOknaStage);
+}
+
+Gizmaro::Splash Gizmaro::dobierzSplash(int szerokoscPx) {
+    if (szerokoscPx > 2000) return Splash::XHI;
+    if (szerokoscPx > 1600) return Splash::HI;
+    if (szerokoscPx > 940) return Splash::MID;
+    return Splash::LO;
+}
+
+Gizmaro::Gizmaro(platform::Application& app, Ustawienia ustawienia) : app_(app), ustawienia_(std::move(ustawienia)) {
+    // The root reads the metrics when it is built, so they come first.
+    if (app_.fonts().folder().empty())
+        app_.fonts().setFolder((platform::assetRoot(ustawienia_.katalogAssetow) / "fonts").string());
+    app_.stage().setColor(0xFFFFFF);  // the black loading bar shows on it
+    onResize();
+    wstawSplash();
+    // Sounds load only while the device is open; without one the game plays silently.
+    audio_ = std::make_unique<platform::AudioDevice>();
+    if (!audio_->isOpen()) std::fprintf(stderr, "sound: %s; playing without sound\n", audio_->error().c_str());
+    Game::Ustawienia g;
+    g.uslugi = ustawienia_.uslugi;
+    g.uslugi.usunSplash = [this, inny = ustawienia_.uslugi.usunSplash] {
+        usunSplash();
+        if (inny) inny();
+    };
+    g.trybWorkera = ustawienia_.trybWorkera;
+    g.katalogAssetow = ustawienia_.katalogAssetow;
+    g.renderer = app_.renderer();
+    auto* game = static_cast<Game*>(app_.stage().addChildAt(std::make_unique<Game>(std::move(g)), 0));
+    game_ = game->handle<Game>();
+    game->addEventListener(platform::events::enterFrame, [this](platform::Event&) {
+        if (Game* gra = game_.get()) gra->klatka();
+    });
+
+    using platform::Event;
+    namespace ev = platform::appevents;
+    sluchacze_.push_back(app_.addEventListener(ev::resize, [this](Event&) { onResize(); }));
+    sluchacze_.push_back(app_.addEventListener(ev::deactivate, [this](Event&) {
+        if (slyszyDeaktywacje_) onDeactivate();
+    }));
+    sluchacze_.push_back(app_.addEventListener(ev::activate, [this](Event&) {
+        if (slyszyAktywacje_) onActivate();
+    }));
+    sluchacze_.push_back(app_.addEventListener(ev::back, [this](Event&) { onBackKey(); }));
+    sluchacze_.push_back(app_.addEventListener(ev::close, [this](Event&) { onClose(); }));
+}
+
+Gizmaro::~Gizmaro() {
+    for (auto id : sluchacze_) app_.removeEventListener(id);
+    if (Game* game = game_.get()) {
+        game->zatrzymajWorkera();
+        game->destroy();
+    }
+    if (splash_) splash_->destroy();
+    SoundManager::instance().zapomnij();
+    ManagerAnimacjiFX::instancja().wyczysc();
+    Assets::zwolnij();
+    platform::DisposalQueue::instance().flush();
+}
+
+void Gizmaro::onResize() {
+    const platform::ScreenMetrics m = app_.metrics();
+    const int W = static_cast<int>(m.visibleBounds.width > 0 ? m.visibleBounds.width : m.drawableWidth);
+    obliczMetryki(W, m.drawableHeight, m.dpiReported ? m.dpi : 0.0);
+    // Cover the screen; what overflows lies beyond the right or bottom edge.
+    app_.stage().setViewport({0.0f, 0.0f, static_cast<float>(obszarRysowania.w), static_cast<float>(obszarRysowania.h)});
+}
+
+void Gizmaro::wstawSplash() {
+    // Picture sizes in screen pixels for each width class, each within its class's narrowest screen.
+    static constexpr int szer[] = {400, 800, 1333, 1700};
+    static constexpr int wys[] = {240, 480, 800, 1020};
+    const platform::ScreenMetrics m = app_.metrics();
+    const int i = static_cast<int>(dobierzSplash(m.drawableWidth));
+    const double c = obszarRysowania.w / kSzerStage;
+    const float w = static_cast<float>(szer[i] / c);
+    const float h = static_cast<float>(wys[i] / c);
+    auto splash = std::make_unique<platform::Sprite>();
+    splash->setName("splash");
+    splash->setPosition(static_cast<float>((m.drawableWidth - szer[i]) / 2.0 / c),
+                        static_cast<float>((m.drawableHeight - wys[i]) / 2.0 / c));
+    splash->addChild(std::make_unique<platform::Quad>(w, h, 0xF4B942));
+    splash->addChild(std::make_unique<platform::TextField>(w, h, "GIZMARO", "Niagara", h / 5, 0x1B3A57));
+    splash->setTouchable(false);
+    splash_ = app_.stage().addChild(std::move(splash));
+}
+
+void Gizmaro::usunSplash() {
+    if (!splash_) return;
+    splash_->destroy();
+    splash_ = nullptr;
+}
+
+void Gizmaro::onDeactivate(const std::string& typ) {
+    if (Game::graUruchomiona) {
+        ManagerZyc::instance().aktualizujZycia();
+        SoundManager::instance().stopSound(Game::kMuzyka);
+    }
+    if (typ == kZamknijAplikacje) app_.setRendering(false);
+    slyszyDeaktywacje_ = false;
+    slyszyAktywacje_ = true;
+}
+
+void Gizmaro::onActivate() {
+    app_.setRendering(true);
+    if (Game::graUruchomiona) {
+        ManagerZyc::instance().aktualizujZycia();
+        SoundManager::instance().playSound(Game::kMuzyka, SoundManager::musicVOL, 99999);
+    }
+    slyszyDeaktywacje_ = true;
+    slyszyAktywacje_ = false;
+}
+
+void Gizmaro::onBackKey() {
+    onDeactivate(kZamknijAplikacje);
+    if (ustawienia_.koniecSesji) ustawienia_.koniecSesji();
+    if (!app_.headless() && app_.window()) SDL_MinimizeWindow(app_.window());
+}
+
+void Gizmaro::onClose() {
+    onDeactivate(kZamknijAplikacje);
+    if (ustawienia_.koniecSesji) ustawienia_.koniecSesji();
+    if (Game* game = game_.get()) game->zatrzymajWorkera();
+    app_.quit();
 }

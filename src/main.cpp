@@ -1,22 +1,15 @@
-#include "demo/DemoScene.h"
+#include "Gizmaro.h"
 #include "platform/app/Application.h"
-
-#include <SDL.h>
-
-#include <cstdlib>
-#include <string>
+#include "platform/assets/AssetFolders.h"
 
 int main(int, char**) {
     platform::AppConfig config;
-    if (const char* assets = std::getenv("GIZMARO_ASSETS")) {
-        config.fontFolder = std::string(assets) + "/fonts";
-    } else if (char* base = SDL_GetBasePath()) {
-        config.fontFolder = std::string(base) + "assets/fonts";
-        SDL_free(base);
-    }
+    config.width = 960;
+    config.height = 540;
+    config.fontFolder = (platform::assetRoot() / "fonts").string();
     platform::Application app(config);
     if (!app.ok()) return 1;
-    demo::build(app);
+    Gizmaro gizmaro(app, Gizmaro::Ustawienia{});
     app.run();
     return 0;
 }

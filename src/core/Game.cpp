@@ -13,6 +13,7 @@
 #include "platform/assets/AssetFolders.h"
 #include "platform/clock/Clock.h"
 #include "screens/ObstaclesScreen.h"
+#include "screens/PlayScreen.h"
 #include "screens/PustyEkran.h"
 #include "screens/SettingsScreen.h"
 #include "screens/WelcomeScreen.h"
@@ -50,7 +51,7 @@ Game::~Game() {
 
 void Game::domyslneEkrany() {
     fabryki_[WELCOME_SCREEN] = [](Game& g) { return std::make_unique<WelcomeScreen>(g); };
-    fabryki_[PLAY_SCREEN] = [](Game&) { return std::make_unique<PustyEkran>("PLAY"); };
+    fabryki_[PLAY_SCREEN] = [](Game& g) { return std::make_unique<PlayScreen>(g); };
     fabryki_[WYBORPLANSZY_SCREEN] = [](Game& g) { return std::make_unique<WyborPlanszyScreen>(g); };
     fabryki_[SETTINGS_SCREEN] = [](Game& g) { return std::make_unique<SettingsScreen>(g); };
     fabryki_[WYBORSETU_SCREEN] = [](Game& g) { return std::make_unique<WyborSetuScreen>(g); };
@@ -99,6 +100,7 @@ void Game::start() {
 
 void Game::klatka() {
     if (!graUruchomiona && ustawienia_.ladujAssety && Assets::assetManager()) postepLadowania(Assets::krok());
+    if (workerKomunikator_) workerKomunikator_->odbierzWiadomosci();
     if (IScreen* e = aktualnyEkran()) e->update();
     if (czasStartu_ && platform::Clock::current().frameSeconds() - *czasStartu_ >= kOpoznienieUslug) {
         czasStartu_.reset();
@@ -136,8 +138,12 @@ void Game::ustawBackButton() {
 
 void Game::zmienEkran(int id) {
     auto fabryka = fabryki_.find(id);
-    if (fabryka == fabryki_.end() || !kontenerEkranow_) {
+    if (fabryka == fabryki_.end()) {
         std::fprintf(stderr, "game: no screen has id %d; staying on the current one\n", id);
+        return;
+    }
+    if (!kontenerEkranow_) {
+        std::fprintf(stderr, "game: screen %d asked for before the game has started\n", id);
         return;
     }
     if (IScreen* stary = aktualnyEkran()) {
@@ -150,6 +156,7 @@ void Game::zmienEkran(int id) {
     std::unique_ptr<IScreen> nowy = fabryka->second(*this);
     IScreen* e = kontenerEkranow_->addChild(std::move(nowy));
     ekran_ = e->handle<IScreen>();
+    idBiezacego_ = id;
     if (id == PLAY_SCREEN && workerKomunikator_) workerKomunikator_->ustawPlansze(e->plansza());
     if (id == WELCOME_SCREEN) historiaEkranow_.clear();
     if (!historiaEkranow_.empty() && id != PLAY_SCREEN) backButton_->wlacz();

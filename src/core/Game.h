@@ -86,6 +86,8 @@ public:
 
     const std::vector<int>& historiaEkranow() const { return historiaEkranow_; }
     int idEkranu() const { return idEkranu_; }
+    // The id of the screen shown now (the play screen included); -1 before the first.
+    int idBiezacegoEkranu() const { return ekran_ ? idBiezacego_ : -1; }
     bool uslugiUruchomione() const { return uslugiUruchomione_; }
     BackButton* backButton() const { return backButton_; }
     WorkerKomunikator* workerKomunikator() const { return workerKomunikator_.get(); }
@@ -100,6 +102,7 @@ private:
     std::map<int, FabrykaEkranu> fabryki_;
     platform::Handle<IScreen> ekran_;
     int idEkranu_ = 0;
+    int idBiezacego_ = -1;
     std::vector<int> historiaEkranow_;
     platform::Sprite* kontenerEkranow_ = nullptr;
     BackButton* backButton_ = nullptr;

@@ -41,6 +41,7 @@ void WorkerKomunikator::odbierzWiadomosci() {
 }
 
 void WorkerKomunikator::onChannelMessage(platform::Message& m) {
+    if (m.code == MessageType::ERROR) ++bledy_;
     IOdbiorcaWorkera* plansza = plansza_;
     if (!plansza) {
         return;

@@ -38,6 +38,8 @@ public:
     // Handles every report that has arrived; called once per frame.
     void odbierzWiadomosci();
     void onChannelMessage(platform::Message& wiadomosc);
+    // ERROR reports received so far, with or without a board.
+    int liczbaBledow() const { return bledy_; }
     // Stops the worker and joins its thread (the destructor does it too).
     void zatrzymaj();
 
@@ -51,5 +53,6 @@ private:
     platform::ByteBuffer ramka_{65536};
     platform::Message wiadomosc_;
     IOdbiorcaWorkera* plansza_ = nullptr;
+    int bledy_ = 0;
     std::unique_ptr<platform::Worker> worker_;
 };

@@ -1,6 +1,10 @@
 #include "elementy/RejestrFizyki.h"
 
 #include "elementy/dynamiczne/Pilka_Fizyka.h"
+#include "elementy/statyczne/Scenografia.h"
+#include "elementy/statyczne/Scenografia_Fizyka.h"
+
+#include <string>
 
 RejestrFizyki& RejestrFizyki::instance() {
     static RejestrFizyki rejestr;
@@ -14,4 +18,12 @@ RejestrFizyki::RejestrFizyki() {
                                return std::make_unique<Pilka_Fizyka>(space, worker, id, x, y, rot, skala, warstwa,
                                                                      powiazany);
                            });
+    for (const OpisScenografii& opis : Scenografia::rodzaje()) {
+        przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
+                               [&opis](platform::physics::Space& space, SimulationWorker* worker, int id, double x,
+                                       double y, double rot, double skala, int warstwa, int powiazany) {
+                                   return std::make_unique<Scenografia_Fizyka>(opis, space, worker, id, x, y, rot,
+                                                                               skala, warstwa, powiazany);
+                               });
+    }
 }

@@ -2,9 +2,12 @@
 
 #include "BuildSettings.h"
 #include "core/Assets.h"
+#include "platform/crypto/CipherError.h"
+#include "platform/crypto/TextCipher.h"
 
 #include <pugixml.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -172,18 +175,14 @@ bool ManagerPlansz::wczytajDane() {
 }
 
 std::optional<std::string> ManagerPlansz::odszyfrujKatalog(const std::string& zaszyfrowanyKatalog) {
-    // The catalogue cipher is not built in yet: plain XML passes through.
-    (void)build_settings::catalogueKey;
-    std::string_view text = zaszyfrowanyKatalog;
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\r' ||
-                             text.front() == '\t' || text.front() == '\xEF' || text.front() == '\xBB' ||
-                             text.front() == '\xBF'))
-        text.remove_prefix(1);
-    if (text.empty() || text.front() != '<') {
-        std::fprintf(stderr, "catalogue: appData is enciphered and this build cannot decipher it\n");
+    std::string_view hex = zaszyfrowanyKatalog;
+    while (!hex.empty() && std::isspace(static_cast<unsigned char>(hex.back()))) hex.remove_suffix(1);
+    try {
+        return platform::TextCipher(build_settings::catalogueKey).decipher(hex);
+    } catch (const platform::CipherError& e) {
+        std::fprintf(stderr, "catalogue: appData cannot be deciphered: %s\n", e.what());
         return std::nullopt;
     }
-    return zaszyfrowanyKatalog;
 }
 
 bool ManagerPlansz::wczytajKatalog(const std::string& xml) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kCzcionka = "DejaVuSans";
+constexpr const char* kCzcionka = "Niagara";
 constexpr float kSzerPrzycisku = 320.0f;
 constexpr float kWysPrzycisku = 44.0f;
 

@@ -156,21 +156,19 @@ void ScenaFizyki::resetujScene() {
 
 void ScenaFizyki::resetujPrzeszkody() {
     for (const auto& element : przeszkody) {
+        const BodyType typCiala = element->body.type();
+        if (typCiala == BodyType::Static) {
+            space_->add(element->body);
+            continue;
+        }
+        // A failed reset is reported on its own; a dynamic element's damage is cleared all the same.
         try {
-            switch (element->body.type()) {
-                case BodyType::Dynamic:
-                    element->reset(*space_);
-                    element->resetHitow();
-                    break;
-                case BodyType::Kinematic:
-                    element->reset(*space_);
-                    break;
-                case BodyType::Static:
-                    space_->add(element->body);
-                    break;
-            }
+            element->reset(*space_);
         } catch (const std::exception& e) {
             simulationWorker_.sendError(e.what());
+        }
+        if (typCiala == BodyType::Dynamic) {
+            element->resetHitow();
         }
     }
     for (const auto& element : przeszkody) {

@@ -8,6 +8,7 @@
 #include "platform/display/DisposalQueue.h"
 #include "platform/store/Store.h"
 #include "platform/tween/Juggler.h"
+#include "support/FixtureAssets.h"
 #include "support/ManualClockInstalled.h"
 #include "support/TempStoreDir.h"
 #include "support/TestData.h"
@@ -200,16 +201,10 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         assets = dir / "assets";
-        std::filesystem::create_directories(assets / "xmls");
-        std::filesystem::create_directories(assets / "x1.2");
-        std::ofstream(assets / "xmls" / "appData", std::ios::binary) << appData(testsupport::testData("catalogue.xml"));
-        std::ofstream(assets / "xmls" / "planszeDodatki.xml") << testsupport::testData("planszeDodatki.xml");
+        testsupport::writeFixtureAssets(assets);
     }
-    static std::string appData(const std::string& xml);
     std::filesystem::path assets;
 };
-
-std::string GameStartUp::appData(const std::string& xml) { return xml; }
 
 TEST_F(GameStartUp, OrderOfStartAndTheDeferredServices) {
     // Progress saved earlier opens board 3 of set 0, closed in the catalogue.

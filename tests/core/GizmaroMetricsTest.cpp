@@ -78,3 +78,14 @@ TEST(GizmaroMetrics, RoundsHalvesUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GizmaroMetrics, SplashByFullScreenWidth) {
+    using S = Gizmaro::Splash;
+    const std::pair<int, S> cases[] = {{640, S::LO},  {940, S::LO},  {941, S::MID}, {1600, S::MID},
+                                       {1601, S::HI}, {2000, S::HI}, {2001, S::XHI}, {2560, S::XHI}};
+    for (const auto& [width, splash] : cases) EXPECT_EQ(Gizmaro::dobierzSplash(width), splash) << width;
+}
+
+}  // namespace

@@ -1,4 +1,6 @@
+#include "BuildSettings.h"
 #include "managers/ManagerPlansz.h"
+#include "platform/crypto/TextCipher.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +186,30 @@ TEST(ManagerPlanszLoad, AnUnreadableNumberReadsZeroAndIsReported) {
     EXPECT_EQ(ManagerPlansz::dane(0, 1)->przeszkody[0].id, 0);
     EXPECT_NE(said.find("wys=\"4,5\""), std::string::npos) << said;
     EXPECT_NE(said.find("out of range"), std::string::npos) << said;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ManagerPlanszLoad, TheEncipheredCatalogueIsDecipheredAndMerged) {
+    const std::string xml = testsupport::testData("catalogue.xml");
+    const std::string hex = platform::TextCipher(build_settings::catalogueKey).encipher(xml);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(ManagerPlansz::wczytajDane(hex + "\n", testsupport::testData("planszeDodatki.xml")));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ManagerPlansz::ileSetow(), 2u);
+    EXPECT_TRUE(ManagerPlansz::dane(0, 1)->dodatki.has_value());
+
+    std::string damaged = hex;
+    damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == '0' ? '1' : '0';
+    const std::string cases[] = {damaged, hex.substr(0, hex.size() - 1), xml, "zz" + hex, ""};
+    for (const std::string& text : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(ManagerPlansz::wczytajDane(text, testsupport::testData("planszeDodatki.xml")));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("catalogue"), std::string::npos);
+        EXPECT_EQ(ManagerPlansz::ileSetow(), 0u) << "never half a catalogue";
+    }
 }
 
 }  // namespace

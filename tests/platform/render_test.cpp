@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 using namespace platform;
@@ -30,7 +31,11 @@ protected:
         app_ = std::make_unique<Application>(config);
         ASSERT_TRUE(app_->ok());
     }
-    void TearDown() override { app_.reset(); }
+    void TearDown() override {
+        app_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(fontDir_, ec);
+    }
 
     Stage& stage() { return app_->stage(); }
 
@@ -68,7 +73,8 @@ protected:
     }
 
     static std::filesystem::path makeFontDir() {
-        auto dir = std::filesystem::temp_directory_path() / "gizmaro-render-test-fonts";
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("gizmaro-render-test-fonts-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         std::error_code ec;
         std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", dir / "DejaVuSans.ttf",

@@ -250,3 +250,37 @@ TEST(DisplayTree, ChildOrderAndBounds) {
     EXPECT_NEAR(c->bounds(inner).x, 0, 1e-4);
     EXPECT_NEAR(c->bounds(inner).y, 0, 1e-4);
 }
+
+TEST(DisplayTree, StageEventsReachTheWholeSubtree) {
+    Stage stage;
+    std::vector<std::string> seen;
+    auto watch = [&](DisplayObject& o, const char* name) {
+        o.addEventListener(events::addedToStage, [&seen, name](Event&) { seen.push_back(std::string("+") + name); });
+        o.addEventListener(events::removedFromStage, [&seen, name](Event&) { seen.push_back(std::string("-") + name); });
+    };
+    auto panel = std::make_unique<Sprite>();
+    auto* inner = addQuad(*panel, "inner", 0, 0);
+    watch(*panel, "panel");
+    watch(*inner, "inner");
+    Sprite* p = stage.addChild(std::move(panel));
+    EXPECT_EQ(seen, (std::vector<std::string>{"+panel", "+inner"}));
+    seen.clear();
+    auto taken = p->removeFromParent();
+    EXPECT_EQ(seen, (std::vector<std::string>{"-panel", "-inner"}));
+    // Off the stage: nothing is sent.
+    seen.clear();
+    static_cast<Sprite*>(taken.get())->destroyChildren();
+    EXPECT_TRUE(seen.empty());
+    // Destroying on the stage sends removedFromStage first, once, even when a
+    // listener destroys the object again.
+    auto* q = addQuad(stage, "q", 0, 0);
+    int removed = 0;
+    q->addEventListener(events::removedFromStage, [&removed, q](Event&) {
+        ++removed;
+        q->destroy();
+    });
+    q->destroy();
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(stage.numChildren(), 0);
+    DisposalQueue::instance().flush();
+}

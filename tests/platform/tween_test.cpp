@@ -229,3 +229,16 @@ TEST(MovieClip, PlaysFramesAndCompletesOnceWhenNotLooping) {
     clip.play();  // a finished clip starts over
     EXPECT_EQ(clip.currentFrame(), 0);
 }
+
+TEST(Juggler, FrameStepsAddUpToWholeSeconds) {
+    // Sixty steps of 1/60 s do not sum to exactly 1 in floating point.
+    Juggler juggler;
+    Quad q(1, 1);
+    bool called = false, done = false;
+    juggler.delayedCall(0.5, [&] { called = true; });
+    juggler.tween(q, 1.0).x(1).onComplete([&] { done = true; });
+    for (int i = 0; i < 30; ++i) juggler.advanceTime(1.0 / 60);
+    EXPECT_TRUE(called);
+    for (int i = 0; i < 30; ++i) juggler.advanceTime(1.0 / 60);
+    EXPECT_TRUE(done);
+}

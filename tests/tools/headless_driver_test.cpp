@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -32,17 +33,26 @@ DriverRun runDriver(const fs::path& dir, const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
-fs::path freshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("gizmaro-headless-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+// A folder of this process alone (other builds may run the same tests at
+// once), removed at the end of the test.
+struct TempDir {
+    explicit TempDir(const std::string& name)
+        : path(fs::temp_directory_path() / ("gizmaro-headless-" + name + "-" + std::to_string(getpid()))) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
 
 }  // namespace
 
 TEST(HeadlessDriver, BadCommandLinesExitWithUsage) {
-    const fs::path dir = freshDir("bad");
+    const TempDir temp("bad");
+    const fs::path& dir = temp.path;
     const char* const rows[] = {
         "--bogus",
         "stray",
@@ -69,14 +79,15 @@ TEST(HeadlessDriver, BadCommandLinesExitWithUsage) {
 }
 
 TEST(HeadlessDriver, ShotAndReport) {
-    const fs::path dir = freshDir("good");
-    const DriverRun r = runDriver(dir, "--frames 60 --size 960x540 --shot 30 s.png --report r.json");
+    const TempDir temp("good");
+    const fs::path& dir = temp.path;
+    const DriverRun r = runDriver(dir, "--frames 60 --shot 30 s.png --report r.json");
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     SDL_Surface* shot = IMG_Load((dir / "s.png").string().c_str());
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 960);
-    EXPECT_EQ(shot->h, 540);
+    EXPECT_EQ(shot->w, 800);
+    EXPECT_EQ(shot->h, 480);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
     ASSERT_NE(rgba, nullptr);
     const auto* px = static_cast<const Uint32*>(rgba->pixels);
@@ -95,4 +106,45 @@ TEST(HeadlessDriver, ShotAndReport) {
     EXPECT_TRUE(report.at("frame_ms_median").is_number());
     EXPECT_TRUE(report.at("frame_ms_p99").is_number());
     EXPECT_GE(report.at("frame_ms_p99").get<double>(), report.at("frame_ms_median").get<double>());
+}
+
+TEST(HeadlessDriver, TapReachesTheSceneAtItsFrame) {
+    // A returning player: Play is enabled at once. Play opens the set choice,
+    // whose back button returns to the welcome screen.
+    const TempDir temp("tap");
+    const fs::path stores = temp.path / "stores";
+    fs::create_directories(stores);
+    std::ofstream(stores / "privacypolicy.json") << R"({"privacypolicyYES": true, "notchYES": false})";
+    auto screenAfter = [&](const std::string& taps) {
+        const DriverRun r = runDriver(temp.path, "--store-dir stores --frames 600 " + taps + " --report r.json");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::ifstream in(temp.path / "r.json");
+        return nlohmann::json::parse(in).at("screen");
+    };
+    EXPECT_EQ(screenAfter(""), 0);
+    EXPECT_EQ(screenAfter("--tap 560 200 390"), 5);
+    EXPECT_EQ(screenAfter("--tap 560 200 390 --tap 590 35 35"), 0);
+}
+
+TEST(HeadlessDriver, PlayABoardPressStartAndRunUntilWon) {
+    const TempDir temp("play");
+    const fs::path& dir = temp.path;
+    for (const char* args : {"--play 0 0", "--play x 1", "--play -1 1", "--start 0", "--until-won 0",
+                             "--until-won 10 --start 20"}) {
+        const DriverRun r = runDriver(dir, args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.err.find("usage: gizmaro-headless"), std::string::npos) << args;
+    }
+
+    const DriverRun r = runDriver(dir, "--play 0 1 --start 120 --until-won 400 --report r.json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(dir / "r.json");
+    const nlohmann::json report = nlohmann::json::parse(in);
+    EXPECT_EQ(report.at("screen"), 1);
+    EXPECT_EQ(report.at("attempts"), 1);
+    EXPECT_EQ(report.at("worker_errors"), 0);
+    const bool won = report.at("won").get<bool>();
+    EXPECT_EQ(won, report.at("frames").get<long>() < 400) << "a won board ends the run at once";
+    EXPECT_EQ(report.at("score").is_number(), won);
+    EXPECT_EQ(report.at("stars").is_number(), won);
 }

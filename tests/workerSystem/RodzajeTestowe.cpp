@@ -46,6 +46,20 @@ public:
     }
 };
 
+class Ruchoma : public Przeszkoda_Fizyka {
+public:
+    Ruchoma(const std::string& rodzaj, SimulationWorker* w, int id, double x, double y, double r, double s)
+        : Przeszkoda_Fizyka(w, id, x, y, r, s) {
+        szer = 20;
+        wys = 20;
+        polygony = {prostokat(szer, wys)};
+        typ = rodzaj;
+        wysrodkujPolygony();
+        utworzCialo(BodyType::Kinematic);
+    }
+    void update() override { polozenieIKat(body.position().x + 10, body.position().y, 0); }
+};
+
 class ZlyReset : public Skrzynka {
 public:
     using Skrzynka::Skrzynka;
@@ -131,6 +145,12 @@ void zarejestruj() {
                                 int) -> std::unique_ptr<Przeszkoda_Fizyka> {
                                  throw std::runtime_error("cannot build this kind");
                              });
+    for (const std::string& typ : TYPY) {
+        r.przeszkody.zarejestruj(ruchoma(typ) + "_Fizyka", [typ](Space&, SimulationWorker* w, int id, double x,
+                                                                 double y, double rot, double s, int, int) {
+            return std::make_unique<Ruchoma>(typ, w, id, x, y, rot, s);
+        });
+    }
     r.sily.zarejestruj(SPREZYNA + "_Fizyka", [](SimulationWorker* w, unsigned id, double x, double y) {
         return std::make_unique<Sprezyna>(w, id, x, y);
     });
@@ -138,6 +158,8 @@ void zarejestruj() {
         return std::make_unique<Pole>(w, id, x, y);
     });
 }
+
+std::string ruchoma(const std::string& typ) { return "test.statyczne::Ruchoma_" + typ; }
 
 RekordPrzeszkody rekord(int id, const std::string& klasa, double x, double y, double rot, double skala) {
     RekordPrzeszkody r;

@@ -23,6 +23,10 @@ inline const std::string WAHADLO = "test.dynamiczne::Wahadlo";    // hangs from 
 inline const std::string SPREZYNA = "test.sily.Sprezyna";         // kinematic box, throws what touches it up
 inline const std::string POLE = "test.sily.Pole";                 // shapeless; counts its deformer builds
 
+// A kinematic 20 x 20 box of the given typ whose update moves it 10 px right.
+std::string ruchoma(const std::string& typ);
+inline const std::vector<std::string> TYPY = {"przeszkoda", "statyk", "dynamiczna", "przeszkoda-dynamiczna", "noHit"};
+
 void zarejestruj();
 int& liczbaDeformatorow();
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using rodzaje::rekord;
@@ -279,6 +280,64 @@ TEST(ScenaFizykiPhysics, LandingGivesOneHitRatedFromThePreviousFrameMomentum) {
     EXPECT_EQ(Ramka::czytaj(s.odbierz().back()).ciala.size(), 1u);
 }
 
+// Linking finds the first element with the partner id; an id of 0 or below
+// links nothing, so nothing is ever linked to the ball. Duplicate ids both
+// get bodies and are both listed in frames.
+TEST(ScenaFizykiBuild, LinkingFindsTheFirstElementWithThePartnerIdAndNeverTheBall) {
+    SesjaWorkera s;
+    auto powiazany = [](int id, int partner) {
+        RekordPrzeszkody r = rekord(id, rodzaje::SKRZYNKA, 40 * id, 0);
+        r.idObiektPowiazany = partner;
+        return r;
+    };
+    s.zbuduj({rekord(0, rodzaje::PILKA, 0, 0), powiazany(3, 0), powiazany(4, -1), powiazany(5, 7),
+              powiazany(7, -1), powiazany(7, -1), powiazany(6, 9)});
+    const auto& e = s.scena().przeszkody;
+    ASSERT_EQ(e.size(), 7u);
+    EXPECT_EQ(e[1]->obiektPowiazany, nullptr);
+    EXPECT_EQ(e[2]->obiektPowiazany, nullptr);
+    EXPECT_EQ(e[3]->obiektPowiazany, e[4].get());
+    EXPECT_EQ(e[6]->obiektPowiazany, nullptr);
+    s.wyslij(MessageType::STEP);
+    const Ramka r = Ramka::czytaj(s.odbierz().back());
+    EXPECT_EQ(std::count_if(r.ciala.begin(), r.ciala.end(), [](const Ramka::Cialo& c) { return c.id == 7; }), 2);
+}
+
+// Which owners a positions frame lists, by typ, and which of them run their
+// own update just before their record is written.
+TEST(ScenaFizykiFrame, EachTypIsListedAndUpdatedAsItsKindSays) {
+    struct Case {
+        std::string typ;
+        bool listed;
+        bool updated;
+    };
+    const std::vector<Case> cases = {
+        {"przeszkoda", true, false},  {"statyk", false, false}, {"dynamiczna", true, false},
+        {"przeszkoda-dynamiczna", true, true}, {"noHit", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typ);
+        SesjaWorkera s;
+        s.zbuduj({rekord(3, rodzaje::ruchoma(c.typ), 100, 50, 0, 1.5)});
+        s.odbierz();
+        for (int krok = 1; krok <= 2; ++krok) {
+            s.wyslij(MessageType::STEP);
+            const Ramka r = Ramka::czytaj(s.odbierz().back());
+            const double x = c.updated ? 100 + 10 * krok : 100;
+            EXPECT_EQ(s.scena().przeszkody[0]->body.position().x, x);
+            if (!c.listed) {
+                EXPECT_TRUE(r.ciala.empty());
+                continue;
+            }
+            ASSERT_EQ(r.ciala.size(), 1u);
+            EXPECT_EQ(r.ciala[0].id, 3);
+            EXPECT_EQ(r.ciala[0].x, x);  // the pose its own update has just set
+            EXPECT_EQ(r.ciala[0].y, 50);
+            EXPECT_EQ(r.ciala[0].skala, 1.5f);
+        }
+    }
+}
+
 // The rating with momenta set directly on the two parties of a contact.
 TEST(ScenaFizykiContacts, RatingThresholdAndTheBelowTheBoardRule) {
     struct Case {
@@ -340,6 +399,44 @@ TEST(ScenaFizykiContacts, DestructibleElementBreaksOnceAtItsStrength) {
     EXPECT_EQ(box.body.space(), nullptr);
 }
 
+// Only scenery shapes carry the record's scale; skaluj scales relative to the
+// scale the shapes already carry, so a return to 1 gives the shapes as built.
+TEST(PrzeszkodaFizykaScale, SkalujIsRelativeToTheScaleTheShapesCarry) {
+    struct Case {
+        const char* name;
+        const std::string* kind;
+        double skala;
+        double area;                                  // as built
+        std::vector<std::pair<double, double>> kroki;  // skaluj(s), then the area
+    };
+    const std::vector<Case> cases = {
+        {"box: 0.1 then 1 restores the shape", &rodzaje::SKRZYNKA, 1, 400, {{0.1, 4}, {1, 400}}},
+        {"box of record scale 2 keeps its built size", &rodzaje::SKRZYNKA, 2, 400, {}},
+        {"scenery of scale 2 carries it", &rodzaje::BLOK, 2, 16000, {{2, 16000}, {1, 4000}, {3, 36000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SesjaWorkera s;
+        s.zbuduj({rekord(1, *c.kind, 0, 0, 0, c.skala)});
+        ASSERT_EQ(s.scena().przeszkody.size(), 1u);
+        Przeszkoda_Fizyka& e = *s.scena().przeszkody[0];
+        auto pole = [&] {
+            double a = 0;
+            for (const auto& ksztalt : e.body.shapes()) {
+                a += ksztalt->area();
+            }
+            return a;
+        };
+        EXPECT_EQ(e.skala, c.skala);
+        EXPECT_NEAR(pole(), c.area, 1e-9 * c.area);
+        for (const auto& [skala, area] : c.kroki) {
+            e.skaluj(skala);
+            EXPECT_EQ(e.skala, skala);
+            EXPECT_NEAR(pole(), area, 1e-9 * area);
+        }
+    }
+}
+
 TEST(ScenaFizykiReset, EveryBodyIsBackAtItsStartPoseWithZeroVelocity) {
     SesjaWorkera s;
     s.zbuduj({rekord(0, rodzaje::PILKA, 300, 100), rekord(1, rodzaje::SKRZYNKA, 200, 50, 0.3),
@@ -376,6 +473,26 @@ TEST(ScenaFizykiReset, EveryBodyIsBackAtItsStartPoseWithZeroVelocity) {
     // The next frame lists the destroyed box again.
     s.wyslij(MessageType::STEP);
     EXPECT_NE(Ramka::czytaj(s.odbierz().back()).znajdz(1), nullptr);
+}
+
+// A reset that fails is reported on its own: the element's damage and recorded
+// velocity are cleared all the same, and the elements after it are reset.
+TEST(ScenaFizykiReset, AFailedResetIsReportedAndTheDamageIsClearedAllTheSame) {
+    SesjaWorkera s;
+    s.zbuduj({rekord(8, rodzaje::ZLY_RESET, 100, 100), rekord(1, rodzaje::SKRZYNKA, 200, 100)});
+    for (const auto& e : s.scena().przeszkody) {
+        e->obrazenia = 30;
+        e->predkoscUderzeniaY = 100;
+    }
+    s.odbierz();
+    s.wyslij(MessageType::RESET);
+    EXPECT_EQ(s.kody(), (std::vector<int>{MessageType::RESET_DONE, MessageType::ERROR}));
+    for (const auto& e : s.scena().przeszkody) {
+        SCOPED_TRACE(e->id);
+        EXPECT_EQ(e->obrazenia, 0);
+        EXPECT_EQ(e->pedY(), 0);
+    }
+    EXPECT_EQ(s.scena().przeszkody[1]->body.space(), &s.scena().space());
 }
 
 TEST(ScenaFizykiDeterminism, SameBoardAndForcesGiveTheSameFrames) {

@@ -170,9 +170,9 @@ AssetBuild::Summary AssetBuild::run(const Options& o) {
     summary.sounds = sounds.size();
 
     // Fonts.
-    for (const FontTable::Entry& f : FontTable::load(o.content / "fonts.txt"))
-        copyFile(f.file, fresh / "fonts" / (f.name + f.file.extension().string()));
-    summary.fonts = FontTable::load(o.content / "fonts.txt").size();
+    const std::vector<FontTable::Entry> fonts = FontTable::load(o.content / "fonts.txt");
+    for (const FontTable::Entry& f : fonts) copyFile(f.file, fresh / "fonts" / (f.name + f.file.extension().string()));
+    summary.fonts = fonts.size();
 
     // Particle configurations.
     for (const fs::path& p : filesUnder(o.content / "particles", {".pex"}, false)) {

@@ -108,7 +108,7 @@ Song Song::parse(const std::string& text, const std::string& file) {
                 RecipeText::expectCount(file, line, 2, 2);
                 instrument->pitchDrop = RecipeText::number(file, line, 0, 0.01, 100);
                 instrument->pitchDropSeconds = RecipeText::number(file, line, 1, 0.001, 10);
-            } else if (readVoiceSetting(instrument->voice, line, file)) {
+            } else if (instrument->voice.applySetting(line, file)) {
                 if (line.key == "hold") instrument->fixedHold = true;
             } else {
                 RecipeText::fail(file, line, "unknown setting '" + line.key + "'");
@@ -157,7 +157,7 @@ Song Song::parse(const std::string& text, const std::string& file) {
             RecipeText::fail(file, at, "track lasts " + std::to_string(t.steps.size()) + " steps, the first track " +
                                            std::to_string(song.stepCount) + "; every track must loop together");
     }
-    for (auto& [name, inst] : song.instruments) checkVoice(inst.voice);
+    for (auto& [name, inst] : song.instruments) inst.voice.finish();
     return song;
 }
 
@@ -192,7 +192,7 @@ std::vector<double> Song::render() const {
             }
         }
     }
-    normalise(mix, peak);
+    SoundRecipe::normalise(mix, peak);
     return mix;
 }
 

@@ -27,15 +27,9 @@ public:
 
     // Reads a sound source (.sfx effect or .song music) and renders it.
     static std::vector<double> renderFile(const std::filesystem::path& file);
+
+    // Scales samples so the loudest has magnitude `peak` (silence stays silent).
+    static void normalise(std::vector<double>& samples, double peak);
 };
-
-// Scales samples so the loudest has magnitude `peak` (silence stays silent).
-void normalise(std::vector<double>& samples, double peak);
-
-// Reads a voice setting shared by effects and instruments; false when `line`
-// is not one.
-struct RecipeLine;
-bool readVoiceSetting(Voice& voice, const RecipeLine& line, const std::string& file);
-void checkVoice(Voice& voice);
 
 }  // namespace assetgen

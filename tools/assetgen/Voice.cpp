@@ -1,5 +1,7 @@
 #include "assetgen/Voice.h"
 
+#include "assetgen/RecipeText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,6 +108,60 @@ void Voice::renderInto(std::vector<double>& mix, std::size_t start, bool wrap) c
         const std::size_t at = wrap ? (start + i) % mix.size() : start + i;
         mix[at] += s * envelope(*this, t) * gain;
     }
+}
+
+bool Voice::applySetting(const RecipeLine& line, const std::string& file) {
+    Voice& v = *this;
+    const auto one = [&](double low, double high) {
+        RecipeText::expectCount(file, line, 1, 1);
+        return RecipeText::number(file, line, 0, low, high);
+    };
+    const std::string& k = line.key;
+    if (k == "wave") {
+        RecipeText::expectCount(file, line, 1, 1);
+        if (!Voice::waveFromName(line.values[0], v.wave))
+            RecipeText::fail(file, line, "unknown wave \"" + line.values[0] +
+                                             "\" (sine, square, saw, triangle or noise)");
+    } else if (k == "freq") {
+        RecipeText::expectCount(file, line, 1, 2);
+        v.startFrequency = RecipeText::number(file, line, 0, 1, 44100);
+        v.endFrequency = line.values.size() > 1 ? RecipeText::number(file, line, 1, 1, 44100) : v.startFrequency;
+    } else if (k == "glide") {
+        v.glideSeconds = one(0, 60);
+    } else if (k == "duty") {
+        v.duty = one(0.01, 0.99);
+    } else if (k == "attack") {
+        v.attack = one(0, 60);
+    } else if (k == "decay") {
+        v.decay = one(0, 60);
+    } else if (k == "sustain") {
+        v.sustain = one(0, 1);
+    } else if (k == "hold") {
+        v.hold = one(0, 600);
+    } else if (k == "release") {
+        v.release = one(0, 60);
+    } else if (k == "gain") {
+        v.gain = one(0, 10);
+    } else if (k == "vibrato") {
+        RecipeText::expectCount(file, line, 2, 2);
+        v.vibratoRate = RecipeText::number(file, line, 0, 0, 100);
+        v.vibratoDepth = RecipeText::number(file, line, 1, 0, 1);
+    } else if (k == "lowpass") {
+        RecipeText::expectCount(file, line, 1, 2);
+        v.lowpassStart = RecipeText::number(file, line, 0, 10, 22050);
+        v.lowpassEnd = line.values.size() > 1 ? RecipeText::number(file, line, 1, 10, 22050) : v.lowpassStart;
+    } else if (k == "highpass") {
+        v.highpass = one(10, 22050);
+    } else if (k == "seed") {
+        v.seed = static_cast<std::uint32_t>(one(1, 4294967295.0));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Voice::finish() {
+    if (length() <= 0) hold = 0.001;
 }
 
 }  // namespace assetgen

@@ -6,6 +6,8 @@
 
 namespace assetgen {
 
+struct RecipeLine;
+
 enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
 // One synthesised note: an oscillator with a frequency glide, an envelope,
@@ -42,6 +44,13 @@ struct Voice {
 
     // "sine" ... "noise"; false for another word.
     static bool waveFromName(const std::string& name, Wave& wave);
+
+    // Applies one recipe setting (wave, freq, glide, duty, attack, decay,
+    // sustain, hold, release, gain, vibrato, lowpass, highpass, seed); false
+    // when the line is not one of them. Throws AssetError on a bad value.
+    bool applySetting(const RecipeLine& line, const std::string& file);
+    // Gives a voice of zero length a moment of sound, so it is never empty.
+    void finish();
 };
 
 }  // namespace assetgen

@@ -1,5 +1,7 @@
 #include "headless/HeadlessDriver.h"
 
+#include "platform/assets/AssetManager.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -128,12 +130,7 @@ HeadlessDriver::HeadlessDriver() {
         if (auto err = frameArg(a[0], f); !err.empty()) return err;
         if (a[1].empty()) return "empty shot file name";
         const std::string path = a[1];
-        at(f, [this, path](Application& app) {
-            app.setAfterDraw([this, path, &app] {
-                if (!writeShot(app, path)) failed_ = true;
-                app.setAfterDraw(nullptr);
-            });
-        });
+        at(f, [this, path](Application&) { pendingShots_.push_back(path); });
         return {};
     });
     addOption("report", 1, "FILE.json", [this](const Args& a) -> std::string {
@@ -142,7 +139,12 @@ HeadlessDriver::HeadlessDriver() {
         return {};
     });
 
-    setReportField("missing_assets", [] { return nlohmann::json::array(); });
+    setReportField("missing_assets", [] {
+        auto names = nlohmann::json::array();
+        if (const platform::AssetManager* assets = platform::AssetManager::current())
+            for (const std::string& name : assets->missingNames()) names.push_back(name);
+        return names;
+    });
     setReportField("frame_ms_median", [this] { return percentile(frameMs_, 0.5); });
     setReportField("frame_ms_p99", [this] { return percentile(frameMs_, 0.99); });
 }
@@ -205,7 +207,7 @@ bool HeadlessDriver::writeShot(Application& app, const std::string& path) {
     return true;
 }
 
-int HeadlessDriver::run(const std::function<void(Application&)>& setup) {
+int HeadlessDriver::run(const std::function<void(Application&)>& setup, const std::function<void()>& teardown) {
     platform::AppConfig config;
     config.headless = true;
     config.width = width_;
@@ -215,6 +217,12 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup) {
     Application app(config);
     if (!app.ok()) return 1;
     if (setup) setup(app);
+    // Pixels are read after drawing, before the frame is presented.
+    app.setAfterDraw([this, &app] {
+        for (const std::string& path : pendingShots_)
+            if (!writeShot(app, path)) failed_ = true;
+        pendingShots_.clear();
+    });
     // The window's close button ends no headless run early.
     app.addEventListener(platform::appevents::close, [](platform::Event&) {});
     frameMs_.clear();
@@ -235,8 +243,9 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup) {
         out << report.dump(2) << '\n';
         if (!out) {
             std::fprintf(stderr, "gizmaro-headless: report %s cannot be written\n", reportPath_.c_str());
-            return 1;
+            failed_ = true;
         }
     }
+    if (teardown) teardown();
     return failed_ ? 1 : 0;
 }

@@ -32,14 +32,18 @@ public:
     bool parse(int argc, char** argv);
     std::string usage() const;
 
-    // Creates the application, calls `setup` to build the scene, runs the frames.
+    // Creates the application, calls `setup` to build the scene, runs the frames,
+    // writes the report, then calls `teardown` while the application still lives.
     // Returns the process exit code.
-    int run(const std::function<void(platform::Application&)>& setup);
+    int run(const std::function<void(platform::Application&)>& setup,
+            const std::function<void()>& teardown = {});
 
     int width() const { return width_; }
     int height() const { return height_; }
     float dpi() const { return dpi_; }
     long frames() const { return frames_; }
+    // As --frames N.
+    void setFrames(long n) { frames_ = n; }
     const std::string& storeDir() const { return storeDir_; }
     const std::string& assetsDir() const { return assetsDir_; }
 
@@ -66,5 +70,6 @@ private:
     long frames_ = 60;
     std::string storeDir_, assetsDir_, reportPath_;
     std::vector<double> frameMs_;
+    std::vector<std::string> pendingShots_;  // to write after this frame is drawn
     bool failed_ = false;
 };

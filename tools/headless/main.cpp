@@ -1,8 +1,11 @@
-#include "demo/DemoScene.h"
+#include "headless/BoardOptions.h"
+#include "headless/GameHook.h"
 #include "headless/HeadlessDriver.h"
 
 int main(int argc, char** argv) {
     HeadlessDriver driver;
+    GameHook game(driver);
+    BoardOptions board(driver, [&] { return game.game(); });
     if (!driver.parse(argc, argv)) return 2;
-    return driver.run([](platform::Application& app) { demo::build(app); });
+    return driver.run([&](platform::Application& app) { game.start(app); }, [&] { game.stop(); });
 }

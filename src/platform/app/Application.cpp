@@ -6,10 +6,12 @@
 #include "platform/tween/Juggler.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace platform {
 
@@ -19,17 +21,17 @@ constexpr double maxFrameStep = 0.25;
 // SDL is process-wide: one application at a time.
 bool applicationExists = false;
 
-// SDL unloads the GL stack when it quits. Kept mapped to the end of the
-// process, what the driver holds stays reachable to leak checkers, and
-// their reports can name the driver. A library not found is skipped.
-void keepGlStackLoaded() {
-    static const bool once = [] {
-        for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "libGLX.so.0", "libGL.so.1", "libglapi.so.0",
-                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-            dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-        return true;
-    }();
-    (void)once;
+// Keeps the loaded GL libraries resident until the process ends. SDL unloads
+// them at SDL_Quit; after that a leak checker can no longer name them, and
+// their own allocations could not be told from ours.
+int pinGlLibrary(dl_phdr_info* info, size_t, void*) {
+    const std::string name = info->dlpi_name ? info->dlpi_name : "";
+    for (const char* part : {"libEGL", "libGL", "_dri", "libgallium", "libLLVM", "libglapi"})
+        if (name.find(part) != std::string::npos) {
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+        }
+    return 0;
 }
 }
 
@@ -40,10 +42,10 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     }
     applicationExists = owner_ = true;
     if (config_.headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        keepGlStackLoaded();
+        // Over whatever the environment says: a headless run is the same everywhere.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
         Clock::replace(std::make_unique<ManualClock>());
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -63,13 +65,14 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     renderer_ = SDL_CreateRenderer(window_, -1, accel);
     if (!renderer_) {
         std::fprintf(stderr, "renderer: %s; using the software renderer\n", SDL_GetError());
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
             return;
         }
     }
+    if (config_.headless) dl_iterate_phdr(pinGlLibrary, nullptr);
     fonts_ = std::make_unique<FontLibrary>(config_.fontFolder);
     support_ = std::make_unique<RenderSupport>(renderer_, fonts_.get());
     stage_ = std::make_unique<Stage>();
@@ -180,12 +183,16 @@ bool Application::runFrame() {
     while (SDL_PollEvent(&e)) handle(e);
     MainThreadQueue::instance().drain();
 
+    double dt = 0;
     if (config_.headless) {
-        if (auto* manual = dynamic_cast<ManualClock*>(&Clock::current())) manual->advance(1.0 / config_.fps);
+        // Exactly one frame's time, so runs repeat to the last bit.
+        dt = 1.0 / config_.fps;
+        if (auto* manual = dynamic_cast<ManualClock*>(&Clock::current())) manual->advance(dt);
+    } else {
+        const double now = Clock::current().frameSeconds();
+        dt = std::clamp(now - lastFrameSeconds_, 0.0, maxFrameStep);
+        lastFrameSeconds_ = now;
     }
-    const double now = Clock::current().frameSeconds();
-    const double dt = std::clamp(now - lastFrameSeconds_, 0.0, maxFrameStep);
-    lastFrameSeconds_ = now;
 
     if (rendering_) {
         Juggler::main().advanceTime(dt);

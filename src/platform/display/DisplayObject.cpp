@@ -91,10 +91,33 @@ std::unique_ptr<DisplayObject> DisplayObject::removeFromParent() {
 
 void DisplayObject::destroy() {
     if (destroyed()) return;
+    if (parent_ && stage() && !leaving_) {
+        leaving_ = true;
+        broadcast(this, events::removedFromStage);
+        leaving_ = false;
+        if (destroyed()) return;
+    }
     token_.reset();  // every Handle, tween and delayed call of this object dies now
     removeEventListeners();
     onDestroy();
     if (parent_) DisposalQueue::instance().add(parent_->removeChild(this));
+}
+
+void DisplayObject::broadcast(DisplayObject* root, const char* type) {
+    std::vector<Handle<DisplayObject>> targets;
+    std::vector<DisplayObject*> todo{root};
+    while (!todo.empty()) {
+        DisplayObject* o = todo.back();
+        todo.pop_back();
+        if (o->hasEventListener(type)) targets.push_back(o->handle());
+        if (auto* s = dynamic_cast<Sprite*>(o))
+            for (int i = s->numChildren() - 1; i >= 0; --i) todo.push_back(s->childAt(i));
+    }
+    for (const auto& h : targets)
+        if (DisplayObject* o = h.get()) {
+            Event e(type);
+            o->dispatchEvent(e);
+        }
 }
 
 void DisplayObject::dispatchEvent(Event& event) {

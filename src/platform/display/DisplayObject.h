@@ -87,9 +87,10 @@ public:
 
     // Takes the object out of its container and hands it to the caller.
     std::unique_ptr<DisplayObject> removeFromParent();
-    // Ends the object: listeners, tweens, clips and delayed calls stop now;
-    // the object leaves its container and is freed at the end of the frame.
-    // Safe inside the object's own handlers.
+    // Ends the object: it and its subtree get removedFromStage (when on a
+    // stage), then listeners, tweens, clips and delayed calls stop; the object
+    // leaves its container and is freed at the end of the frame. Safe inside
+    // the object's own handlers.
     void destroy();
     bool destroyed() const { return token_ == nullptr; }
 
@@ -115,6 +116,8 @@ protected:
     void setAskedWhenHidden(bool v) { askedWhenHidden_ = v; }
     // Called by destroy(); subclasses end what they own (children).
     virtual void onDestroy() {}
+    // Sends a plain event to `root` and every object under it.
+    static void broadcast(DisplayObject* root, const char* type);
 
 private:
     friend class Sprite;
@@ -125,6 +128,7 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool askedWhenHidden_ = false;
+    bool leaving_ = false;  // removedFromStage is being sent
     Sprite* parent_ = nullptr;
     Handle<DisplayObject> mask_;
     std::shared_ptr<char> token_;

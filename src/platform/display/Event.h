@@ -43,8 +43,8 @@ inline constexpr const char* enterFrame = "enterFrame";   // EnterFrameEvent, ev
 inline constexpr const char* touch = "touch";             // TouchEvent, bubbles
 inline constexpr const char* triggered = "triggered";     // Button pressed and released on it
 inline constexpr const char* complete = "complete";       // a non-looping clip reached its end
-inline constexpr const char* added = "added";             // put into a container
-inline constexpr const char* removed = "removed";         // taken out of its container
+inline constexpr const char* addedToStage = "addedToStage";        // it or an ancestor joined a stage
+inline constexpr const char* removedFromStage = "removedFromStage";  // about to leave the stage
 }  // namespace events
 
 class EnterFrameEvent : public Event {

@@ -4,12 +4,8 @@
 
 namespace platform {
 
-namespace {
-ListenerId nextListenerId = 1;  // main thread only
-}
-
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
-    const ListenerId id = nextListenerId++;
+    const ListenerId id = nextId_++;
     listeners_.push_back({id, type, std::make_shared<Listener>(std::move(listener))});
     return id;
 }

@@ -10,6 +10,7 @@
 
 namespace platform {
 
+// Identifies a listener within the dispatcher it was added to.
 using ListenerId = std::uint64_t;
 
 // Listeners by event name. The listeners of one event run in the order they
@@ -46,6 +47,7 @@ private:
         std::shared_ptr<Listener> fn;
     };
     std::vector<Entry> listeners_;
+    ListenerId nextId_ = 1;
 };
 
 }  // namespace platform

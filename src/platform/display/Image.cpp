@@ -3,7 +3,6 @@
 #include "platform/display/RenderSupport.h"
 
 #include <cstdio>
-#include <set>
 
 namespace platform {
 
@@ -17,9 +16,8 @@ Rectangle Image::localBounds() const {
 void Image::drawTexture(RenderSupport& support, const Matrix& matrix, const Texture& t, std::uint32_t color,
                         float alpha, SDL_BlendMode blend) {
     if (!t.page || !t.page->sdl()) {
-        // Reported once per page, then drawn as nothing.
-        static std::set<const void*> reported;
-        if (reported.insert(t.page.get()).second)
+        // Reported once by name, then drawn as nothing.
+        if (support.firstReport("texture " + t.name))
             std::fprintf(stderr, "texture %s: not on the GPU, drawn as nothing\n", t.name.c_str());
         return;
     }

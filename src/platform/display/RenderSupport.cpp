@@ -1,5 +1,6 @@
 #include "platform/display/RenderSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -49,6 +50,8 @@ void RenderSupport::drawQuad(const Matrix& m, const Rectangle& r, std::uint32_t 
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
+
+bool RenderSupport::firstReport(const std::string& key) { return reported_.insert(key).second; }
 
 void RenderSupport::pushClip(const Rectangle& windowRect) {
     flush();

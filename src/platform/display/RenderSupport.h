@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -35,6 +37,9 @@ public:
     void pushClip(const Rectangle& windowRect);
     void popClip();
 
+    // True the first time it is asked about `key`: for reporting a fault once.
+    bool firstReport(const std::string& key);
+
     // Geometry calls since begin(), for tests and benchmarks.
     int drawCalls() const { return drawCalls_; }
 
@@ -50,6 +55,7 @@ private:
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::vector<Rectangle> clips_;
     int drawCalls_ = 0;
+    std::set<std::string> reported_;
 };
 
 }  // namespace platform

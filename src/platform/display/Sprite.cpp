@@ -5,6 +5,7 @@
 
 namespace platform {
 
+
 Sprite::~Sprite() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
@@ -19,6 +20,7 @@ DisplayObject* Sprite::addChildAt(std::unique_ptr<DisplayObject> child, int inde
     index = std::clamp(index, 0, numChildren());
     raw->parent_ = this;
     children_.insert(children_.begin() + index, std::move(child));
+    if (stage()) broadcast(raw, events::addedToStage);
     return raw;
 }
 
@@ -29,13 +31,23 @@ std::unique_ptr<DisplayObject> Sprite::removeChild(DisplayObject* child) {
 
 std::unique_ptr<DisplayObject> Sprite::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
+    DisplayObject* leaving = children_[index].get();
+    if (stage() && !leaving->destroyed() && !leaving->leaving_) {
+        auto alive = leaving->handle();
+        leaving->leaving_ = true;
+        broadcast(leaving, events::removedFromStage);
+        if (!alive) return nullptr;
+        leaving->leaving_ = false;
+        index = childIndex(leaving);  // listeners may have moved it
+        if (index < 0) return nullptr;
+    }
     std::unique_ptr<DisplayObject> child = std::move(children_[index]);
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
     return child;
 }
 
-void Sprite::removeChildren() {
+void Sprite::destroyChildren() {
     while (!children_.empty()) children_.back()->destroy();
 }
 

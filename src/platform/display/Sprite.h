@@ -26,7 +26,7 @@ public:
     std::unique_ptr<DisplayObject> removeChild(DisplayObject* child);
     std::unique_ptr<DisplayObject> removeChildAt(int index);
     // Destroys every child (freed at the end of the frame).
-    void removeChildren();
+    void destroyChildren();
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     DisplayObject* childAt(int index) const;

@@ -46,6 +46,10 @@ std::optional<ParticleConfig> ParticleConfig::parse(const std::string& xml, cons
         std::fprintf(stderr, "particles %s: %s at byte %td\n", nameForLog.c_str(), ok.description(), ok.offset);
         return std::nullopt;
     }
+    return read(doc, nameForLog);
+}
+
+std::optional<ParticleConfig> ParticleConfig::read(const pugi::xml_document& doc, const std::string& nameForLog) {
     pugi::xml_node root = doc.document_element();
     if (!root || strcasecmp(root.name(), "particleEmitterConfig") != 0) {
         std::fprintf(stderr, "particles %s: not a particle emitter configuration\n", nameForLog.c_str());

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace pugi {
+class xml_document;
+}
+
 namespace platform {
 
 // A particle-designer (.pex) emitter description. Angles are in radians here
@@ -36,6 +40,8 @@ struct ParticleConfig {
     // Parses the XML text; on failure writes why to stderr (naming `nameForLog`)
     // and returns nothing.
     static std::optional<ParticleConfig> parse(const std::string& xml, const std::string& nameForLog);
+    // The same from a document already parsed (as the asset manager keeps them).
+    static std::optional<ParticleConfig> read(const pugi::xml_document& doc, const std::string& nameForLog);
 };
 
 }  // namespace platform

@@ -6,6 +6,10 @@
 
 namespace platform {
 
+namespace {
+constexpr double timeEpsilon = 1e-9;
+}
+
 Juggler& Juggler::main() {
     static Juggler juggler;
     return juggler;
@@ -124,7 +128,7 @@ void Juggler::advanceTime(double seconds) {
         }
         if (!item->animatable) {
             item->callLeft -= seconds;
-            if (item->callLeft <= 0) {
+            if (item->callLeft <= timeEpsilon) {  // summed frame times fall a hair short
                 item->removed = true;
                 auto fn = std::move(item->call);
                 fn();

@@ -104,7 +104,8 @@ void Tween::advanceTime(double seconds) {
         }
         const double before = current_;
         current_ = std::min(seconds_, current_ + left);
-        left -= current_ - before;
+        if (seconds_ - current_ < 1e-9) current_ = seconds_;  // summed frame times fall a hair short
+        left = std::max(0.0, left - (current_ - before));
         const double ratio = seconds_ > 0 ? current_ / seconds_ : 1.0;
         const bool backwards = reverse_ && run_ % 2 == 1;
         const float e = platform::ease(curve_, static_cast<float>(backwards ? 1.0 - ratio : ratio));

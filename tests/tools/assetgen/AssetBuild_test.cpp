@@ -32,7 +32,7 @@ protected:
         options.content = work.path() / "content";
         options.out = work.path() / "assets";
         options.catalogueKey = "DuvenPalk";
-        options.jobs = 2;
+        options.jobs = 1;
     }
     TempFolder work;
     AssetBuild::Options options;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <fstream>
 #include <map>
 
 using assetgen::AssetBuild;
@@ -63,7 +64,7 @@ protected:
 };
 
 TEST_F(AtlasBuild, EveryScaleHoldsTheSameTexturesAtTheSameStageSize) {
-    const AssetBuild::Summary summary = AssetBuild::buildArt(fixtureArt, out.path(), 2);
+    const AssetBuild::Summary summary = AssetBuild::buildArt(fixtureArt, out.path(), 1);
     EXPECT_EQ(summary.sources, 5u);
     EXPECT_EQ(summary.pictures, 7u);
 
@@ -169,4 +170,19 @@ TEST(AtlasPacker, SpillsOntoMorePagesWithoutOverlapOrCrossingTheEdge) {
 
     const std::vector<AtlasEntry> huge{{"sky", solid(70, 10)}};
     EXPECT_THROW(AtlasPacker::pack(huge, side, padding), AssetError);
+}
+
+TEST(AtlasBuildRealThread, ManyJobsGiveTheSameFilesAsOne) {
+    TempFolder one, many;
+    AssetBuild::buildArt(fixtureArt, one.path(), 1);
+    AssetBuild::buildArt(fixtureArt, many.path(), 4);
+    for (const double scale : AssetBuild::scales) {
+        for (const char* file : {"atlas0.png", "atlas0.xml"}) {
+            const auto read = [&](const TempFolder& f) {
+                std::ifstream in(f.path() / AssetBuild::scaleFolder(scale) / file, std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(in), {});
+            };
+            EXPECT_EQ(read(one), read(many)) << AssetBuild::scaleFolder(scale) << "/" << file;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 #include "assetgen/AssetError.h"
 #include "assetgen/Catalogue.h"
 #include "assetgen/XmlCheck.h"
+#include "managers/ManagerPlansz.h"
 #include "platform/crypto/CipherError.h"
 #include "platform/crypto/TextCipher.h"
 
@@ -23,6 +24,23 @@ TEST(Catalogue, ToolEnciphersWhatTheGameDeciphers) {
     EXPECT_EQ(hex.find("applicationData"), std::string::npos);
     EXPECT_EQ(platform::TextCipher("DuvenPalk").decipher(hex), plain);
     EXPECT_THROW(platform::TextCipher("DuvenPalK").decipher(hex), platform::CipherError);
+}
+
+TEST(Catalogue, GameLoadsWhatTheToolEnciphersAndRejectsAnotherKey) {
+    const std::string plain = XmlCheck::readFile(fixture);
+    const std::string extras = XmlCheck::readFile(fixture.parent_path() / "planszeDodatki.xml");
+    const std::string hex = Catalogue::encipher(plain, fixture.string(), build_settings::catalogueKey);
+    ASSERT_TRUE(ManagerPlansz::wczytajDane(hex, extras));
+    ASSERT_EQ(ManagerPlansz::ileSetow(), 1u);
+    const DanePlanszy* board = ManagerPlansz::dane(0, 1);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->grafiki.size(), 1u);
+    EXPECT_EQ(board->grafiki[0].nazwa, "chmurka_\u017Ar\u00F3d\u0142o");  // UTF-8 survives the cipher
+
+    const std::string otherKey = Catalogue::encipher(plain, fixture.string(), "SomeOtherKey");
+    EXPECT_FALSE(ManagerPlansz::wczytajDane(otherKey, extras));
+    EXPECT_EQ(ManagerPlansz::ileSetow(), 0u);  // nothing half-read
+    EXPECT_FALSE(ManagerPlansz::wczytajDane(hex.substr(1), extras));
 }
 
 TEST(Catalogue, BuiltAppDataDeciphersUnderTheBuildSetting) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 using assetgen::AssetError;
 using assetgen::Song;
@@ -162,4 +163,12 @@ TEST(WavWriter, WritesA16BitMonoHeaderAndClampedSamples) {
     EXPECT_EQ(static_cast<std::int16_t>(u16(46)), 32767);
     EXPECT_EQ(static_cast<std::int16_t>(u16(48)), -32767);
     EXPECT_EQ(static_cast<std::int16_t>(u16(50)), 32767);  // 2.0 clamped
+}
+
+TEST(Song, ShippedMusicLoopsForAtLeastThirtySeconds) {
+    const std::filesystem::path file =
+        std::filesystem::path(GIZMARO_TEST_DATA).parent_path().parent_path() / "content" / "sounds" / "97885071.song";
+    std::ifstream in(file);
+    const Song song = Song::parse(std::string(std::istreambuf_iterator<char>(in), {}), file.string());
+    EXPECT_GE(song.loopSamples(), 30u * Voice::sampleRate);
 }

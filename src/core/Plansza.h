@@ -1,0 +1,218 @@
+#pragma once
+
+#include "interfaces/IOdbiorcaWorkera.h"
+#include "interfaces/IPlanszaWidokow.h"
+#include "managers/DanePlansz.h"
+#include "math/Wek2.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/tween/Juggler.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Dolek;
+class Game;
+class Pilka_Widok;
+class PanelLewy;
+class PanelPrawy;
+class PauseButton;
+class Przeciaganie;
+class PrzeciagalnyImage;
+class PrzeszkodaIkonka;
+class Przeszkoda_Widok;
+class Sila_Widok;
+class StartButton;
+class StrzalkiZestaw;
+class WorkerKomunikator;
+class Bateria;
+class PlanszaWyniki;
+
+// The play board: twelve layers holding every view of the board being played,
+// the main side's partner of the simulation worker (it sends the build, the
+// forces and the run commands; the worker link hands it the reports), the
+// attempt (start, frame, stop, reset), the goal and the score, panning and
+// culling. Board pixels, y down. Main thread only.
+class Plansza : public platform::Sprite, public IOdbiorcaWorkera, public IPlanszaWidokow {
+public:
+    static constexpr const char* KLASA_PILKI = "com.zembrikon.elementy.dynamiczne::Pilka";
+    static constexpr const char* KLASA_SPOWALNIACZA = "com.zembrikon.elementy.sily.Spowalniacz";
+    static constexpr double kCzasPowrotu = 0.8;
+    static constexpr double kCzasBlokadyStartu = 0.9;
+    static constexpr double kPromienIkonki2 = 729.0;  // 27 px, squared
+    static constexpr std::uint32_t kIleKlatekWygaszania = 30;
+
+    // What the board reaches of its play screen; any may be null.
+    struct Ekran {
+        StartButton* startBtn = nullptr;
+        PauseButton* pauseBtn = nullptr;
+        PanelPrawy* panelPrawy = nullptr;
+        PanelLewy* panelLewy = nullptr;
+        Bateria* bateria = nullptr;
+        Game* game = nullptr;
+    };
+
+    // Process-wide state shared by every board object.
+    static Przeciaganie* przeciaganie;
+    static Sila_Widok* wybranaSila;
+    static std::uint32_t idWybranejSily;
+    static bool trwaReset;
+    static bool trwaObracanie;
+    static bool graTrwa;
+    static bool planszaUkonczona;
+
+    // The sizes are kept and have no further effect.
+    Plansza(unsigned wysEkranu, unsigned szerEkranu);
+    ~Plansza() override;
+
+    void ustawEkran(const Ekran& ekran) { ekran_ = ekran; }
+    void ustawKomunikator(WorkerKomunikator* komunikator) { komunikator_ = komunikator; }
+
+    // Loading and clearing.
+    void wczytajPlansze(unsigned set, unsigned plansza);  // plansza 1-based
+    void utworzPrzeszkode(const DanePrzeszkody& rekord);
+    void wyczyscPlansze();
+    void usunStrzalki();
+
+    // The attempt.
+    void startGry();
+    void stopGry() override;
+    void odbijPilke() override;
+
+    // Placed forces.
+    void dodajSile(const std::string& klasa, double x, double y);
+    void usunSile();
+    Sila_Widok* znajdzSile(std::uint32_t id) const;
+    Sila_Widok* pierwszaSila() const { return postawioneSily.empty() ? nullptr : postawioneSily.front(); }
+
+    // The results overlay's choices.
+    void onPokazPlansze();
+    void onReplay();
+    void onNext();
+    bool czyJestKolejna() const;
+
+    // Worker reports.
+    void ustawPrzeszkode(int id, double x, double y, double obrot, double skala) override;
+    void ustawPredkoscPilki(double predkoscX, double predkoscY) override;
+    void odswiezPrzeszkody() override;
+    void zniszczPrzeszkode(int id) override;
+    void uderzPrzeszkode(int id, double sila) override;
+    void usunJointsa(int wlasciciel, int a, int b) override;
+    void odbijSprezyne(int id) override;
+    void resetujPlansze() override;
+
+    // What the views ask of the board.
+    bool czyTrwaReset() const override { return trwaReset; }
+    void chwycSile(Sila_Widok& sila) override;
+    void pokazPierscien(Sila_Widok& sila) override;
+    void przesunPierscien(double x, double y) override;
+    WorkerKomunikator* komunikator() override { return komunikator_; }
+    void odswiezBaterie() override;
+
+    // Culling and the pass over moving elements.
+    void odswiezWidocznosc();
+    void odswiezWidocznoscDynamicznych();
+
+    // The score of a win and its stars (1..3; a reference score of 0 gives 3).
+    static std::int32_t policzPunkty(double punkty, double monety, double dodatkoweMonety);
+    static unsigned policzGwiazdki(double wynik, double wynikMax);
+    // The rotation a returning view tweens to: the rest rotation, by the short way.
+    static double katPowrotu(double obrot, double posRot);
+    static double normalizujKat(double kat);
+    static double deg2rad(double stopnie);
+
+    Pilka_Widok* bohater() const { return pilka; }
+    platform::Sprite* warstwaTlo() const { return warstwaTloPlanszy; }
+
+    // Layers, bottom to top.
+    platform::Sprite* warstwaTloPlanszy = nullptr;
+    platform::Sprite* warstwaMid = nullptr;
+    platform::Sprite* warstwaFront = nullptr;
+    platform::Sprite* warstwaLin = nullptr;
+    platform::Sprite* warstwaPrzeszkod = nullptr;
+    platform::Sprite* warstwaIkon = nullptr;
+    platform::Sprite* warstwaPrzeciaganie = nullptr;
+    platform::Sprite* warstwaDodatkow = nullptr;
+    platform::Sprite* warstwaPilki = nullptr;
+    platform::Sprite* warstwaSil = nullptr;
+    platform::Sprite* warstwaDolka = nullptr;
+    platform::Sprite* warstwaObracania = nullptr;
+
+    unsigned nrSetu = 0;
+    unsigned nrPlanszy = 0;  // 1-based
+    DanePlanszy* dane = nullptr;
+    double wys = 0.0, szer = 0.0;
+    std::uint32_t wynikMax = 0;
+    std::int32_t wynik = 0;
+    unsigned gwiazdki = 0;          // of the last win
+    std::uint32_t liczbaPodejsc = 0;  // attempts started since the load
+    double punkty = 0.0;
+    std::int32_t liczbaProb = 0;
+    Wek2 startPilki;
+    std::int32_t promienDolka2 = 0;
+    std::map<std::int32_t, Przeszkoda_Widok*> przeszkody;
+    std::map<std::int32_t, Przeszkoda_Widok*> ogniwa;
+    std::vector<DanePrzeszkody> danePrzeszkod;
+    std::vector<PrzeciagalnyImage*> grafiki;
+    std::vector<PrzeszkodaIkonka*> przeszkodyIkonki;
+    std::vector<Sila_Widok*> postawioneSily;
+    std::vector<platform::DisplayObject*> dodatki;
+    StrzalkiZestaw* strzalki = nullptr;
+    Wek2 celPrzesuniecia;
+    std::uint32_t ileKlatekWygaszania = kIleKlatekWygaszania;
+    std::uint32_t licznikWygaszania = 0;
+    PlanszaWyniki* planszaWyniki = nullptr;
+    Pilka_Widok* pilka = nullptr;
+    Dolek* dolek = nullptr;
+
+private:
+    void wyslij(int kod, std::initializer_list<double> wartosci = {});
+    void wyslijPrzeszkody();
+    void utworzElementy();
+    void ustawWarstwy();
+    void utworzGrafiki();
+    void wysrodkujPlansze();
+    void powiazPrzeszkody();
+    void dodajOgniwa();
+    void utworzDodatki();
+    void utworzDolek();
+    void utworzIkonki();
+    void usunIkonki();
+    void pokazStrzalki();
+    void przygotujPrzesuwanie();
+    void onDotykPrzesuwania(platform::TouchEvent& e);
+    void onPrzesuwanie();
+
+    void update();
+    void zbierzBaterie(unsigned plansza, unsigned set, double x, double y);
+    bool sprawdzDolek();
+    void zakonczPlansze();
+    void policzWynik();
+    void przywrocZniszczone();
+    void cofnijPrzeszkody();
+    void poCofnieciu();
+    void pokazDynamiczne();
+    void wlaczStartJesliZycie();
+    void zatrzymajAnimacjeWszystkich();
+    void usunHandlerKlatki();
+    void anulujPowrot();
+    std::uint32_t wolneIdSily() const;
+    bool wiekszaNizOkno() const;
+    void wyczyscWybranaSile();
+
+    Ekran ekran_;
+    WorkerKomunikator* komunikator_ = nullptr;
+    unsigned wysEkranu_, szerEkranu_;
+    platform::Quad* obszarPrzesuwania_ = nullptr;
+    platform::ListenerId sluchaczKlatki_ = 0;
+    platform::ListenerId sluchaczPrzesuwania_ = 0;
+    platform::ListenerId sluchaczDotyku_ = 0;
+    platform::DelayedCallId wlaczenieStartu_ = 0;
+    Wek2 punktPoczatkowy_;
+    char celPowrotu_ = 0;  // target of the empty return tween
+};

@@ -1,0 +1,143 @@
+#include "elementy/Przeszkoda_Widok.h"
+
+#include "elementy/Tekstury.h"
+#include "core/SoundDzwiek.h"
+#include "managers/GameSound.h"
+#include "managers/SoundManager.h"
+#include "math/Konwersja.h"
+#include "platform/display/MovieClip.h"
+#include "platform/tween/Juggler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+Przeszkoda_Widok::Przeszkoda_Widok(std::int32_t id, double x, double y, double rotation, double skala)
+    : id(id), posX(x), posY(y), posRot(rotation) {
+    this->skala *= skala;
+    setPosition(static_cast<float>(x), static_cast<float>(y));
+    setRotation(static_cast<float>(rotation));
+}
+
+Przeszkoda_Widok::~Przeszkoda_Widok() = default;
+
+void Przeszkoda_Widok::grajEfekt(const std::string& id, double glosnosc) {
+    SoundManager& dzwieki = SoundManager::instance();
+    if (platform::AssetManager* assets = platform::AssetManager::current()) {
+        if (auto clip = assets->sound(id)) {
+            dzwieki.addSound(id, GameSound(std::make_shared<SoundDzwiek>(clip)));
+        }
+    }
+    dzwieki.playSound(id, glosnosc);
+}
+
+void Przeszkoda_Widok::grajDzwiekUderzenia(double sila) {
+    if (!(sila > 0.5) || dzwiekiUderzen.empty()) {
+        return;
+    }
+    const double vol = SoundManager::soundsVOL * sila / 30.0;
+    SoundManager& dzwieki = SoundManager::instance();
+    const double los = dzwieki.losuj ? dzwieki.losuj() : 0.0;
+    const auto indeks = std::min(dzwiekiUderzen.size() - 1, static_cast<std::size_t>(los * dzwiekiUderzen.size()));
+    dzwiekUderzenia = dzwiekiUderzen[indeks];
+    grajEfekt(dzwiekUderzenia, vol);
+}
+
+void Przeszkoda_Widok::grajDzwiekZniszczenia() {
+    if (dzwiekZniszczenia.empty()) {
+        return;
+    }
+    grajEfekt(dzwiekZniszczenia, SoundManager::soundsVOL / 5.0);
+}
+
+void Przeszkoda_Widok::takeHit(double sila) { grajDzwiekUderzenia(sila); }
+
+void Przeszkoda_Widok::destroy() {
+    zatrzymajAnimacje();
+    ukryjZaczep();
+    grajDzwiekZniszczenia();
+}
+
+void Przeszkoda_Widok::reset() { usunPoAnimacji = true; }
+
+void Przeszkoda_Widok::zatrzymajAnimacje() {
+    if (!animowana) {
+        return;
+    }
+    if (auto* clip = dynamic_cast<platform::MovieClip*>(grafika)) {
+        platform::Juggler::main().remove(*clip);
+    }
+}
+
+void Przeszkoda_Widok::wznowAnimacje() {
+    if (!animowana) {
+        return;
+    }
+    if (auto* clip = dynamic_cast<platform::MovieClip*>(grafika)) {
+        if (!platform::Juggler::main().contains(*clip)) {
+            platform::Juggler::main().add(*clip);
+        }
+    }
+}
+
+void Przeszkoda_Widok::wlaczZaczep(std::size_t nrPktZaczepu1, const std::string& kolor) {
+    if (kolor == "brazowy") {
+        teksturaZaczepu = "zaczep_brazowy";
+    } else if (kolor == "niebieski") {
+        teksturaZaczepu = "zaczep_niebieski";
+    }
+    const Wek2 punkt = nrPktZaczepu1 < pktZaczepu.size() ? pktZaczepu[nrPktZaczepu1] : Wek2(0, -30);
+    auto img = std::make_unique<platform::Image>(tekstura(teksturaZaczepu));
+    img->setPivot(img->width() / 2, 0);
+    img->setRotation(static_cast<float>(deg2rad(katZaczepu)));
+    img->setPosition(static_cast<float>(punkt.x + przesuniecieDlaGrafiki.x),
+                     static_cast<float>(punkt.y + przesuniecieDlaGrafiki.y));
+    img->setVisible(true);
+    zaczepImg = addChild(std::move(img));
+}
+
+void Przeszkoda_Widok::ukryjZaczep() {
+    if (zaczepImg) {
+        zaczepImg->setVisible(false);
+    }
+}
+
+void Przeszkoda_Widok::zapalZaczep() {
+    if (zaczepImg) {
+        zaczepImg->setVisible(true);
+    }
+}
+
+void Przeszkoda_Widok::obrocZaczep(double kat) {
+    if (zaczepImg) {
+        zaczepImg->setRotation(static_cast<float>(kat));
+    }
+}
+
+void Przeszkoda_Widok::_grafika(const std::string& nazwaTekstury) {
+    auto img = std::make_unique<platform::Image>(tekstura(nazwaTekstury));
+    img->setPivot(img->width() / 2, img->height() / 2);
+    promien = std::sqrt(img->width() * img->width() + img->height() * img->height()) / 2.0;
+    grafika = addChild(std::move(img));
+}
+
+void Przeszkoda_Widok::ukryjGrafike() {
+    if (grafika && grafika->parent() == this) {
+        grafikaPoza_ = removeChild(grafika);
+    }
+}
+
+void Przeszkoda_Widok::pokazGrafike() {
+    if (!grafika) {
+        return;
+    }
+    if (grafikaPoza_) {
+        addChildAt(std::move(grafikaPoza_), numChildren());
+    } else if (grafika->parent() == this) {
+        setChildIndex(grafika, numChildren() - 1);
+    }
+}
+
+void Przeszkoda_Widok::setIdObiektPowiazany(double v) { idObiektPowiazany = Konwersja::naInt32(v); }
+
+double Przeszkoda_Widok::deg2rad(double degrees) { return degrees / 180.0 * std::numbers::pi; }

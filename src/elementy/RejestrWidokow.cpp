@@ -1,0 +1,40 @@
+#include "elementy/RejestrWidokow.h"
+
+#include "elementy/Przeszkoda_Widok.h"
+#include "elementy/Sila_Widok.h"
+#include "elementy/dynamiczne/Pilka_Widok.h"
+#include "elementy/statyczne/Scenografia.h"
+#include "elementy/statyczne/Scenografia_Widok.h"
+
+RejestrWidokow& RejestrWidokow::instance() {
+    static RejestrWidokow rejestr;
+    return rejestr;
+}
+
+RejestrWidokow::RejestrWidokow() {
+    przeszkody.zarejestruj(
+        "com.zembrikon.elementy.dynamiczne::Pilka_Widok",
+        [](std::int32_t id, double x, double y, double rot, double skala, std::uint32_t warstwa,
+           std::int32_t powiazany) { return std::make_unique<Pilka_Widok>(id, x, y, rot, skala, warstwa, powiazany); });
+    for (const OpisScenografii& opis : Scenografia::rodzaje()) {
+        przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
+                               [&opis](std::int32_t id, double x, double y, double rot, double skala,
+                                       std::uint32_t warstwa, std::int32_t powiazany) {
+                                   return std::make_unique<Scenografia_Widok>(opis, id, x, y, rot, skala, warstwa,
+                                                                              powiazany);
+                               });
+    }
+}
+
+std::unique_ptr<Przeszkoda_Widok> RejestrWidokow::utworzPrzeszkode(const std::string& klasa, std::int32_t id,
+                                                                   double posX, double posY, double posRot,
+                                                                   double skala, std::uint32_t warstwa,
+                                                                   std::int32_t idObiektPowiazany) const {
+    return przeszkody.znajdz(klasa + std::string(SUFIKS))(id, posX, posY, posRot, skala, warstwa, idObiektPowiazany);
+}
+
+std::unique_ptr<Sila_Widok> RejestrWidokow::utworzSile(const std::string& klasa, std::uint32_t id) const {
+    std::unique_ptr<Sila_Widok> sila = sily.znajdz(klasa + std::string(SUFIKS))(id);
+    sila->nazwaKlasy = klasa;
+    return sila;
+}

@@ -1,0 +1,92 @@
+#include "elementy/dynamiczne/Pilka_Widok.h"
+
+#include "elementy/Tekstury.h"
+#include "interfaces/IPlanszaWidokow.h"
+#include "managers/ManagerAnimacjiFX.h"
+#include "managers/ManagerZyc.h"
+#include "math/Konwersja.h"
+#include "platform/display/Event.h"
+#include "platform/tween/Juggler.h"
+
+#include <cmath>
+
+Pilka_Widok::Pilka_Widok(std::int32_t id, double posX, double posY, double, double, std::uint32_t, std::int32_t)
+    : Przeszkoda_Widok(id, posX, posY, 0.0, 1.0) {
+    dzwiekiUderzen = {"22130319", "22130321"};
+    _grafika("Pilka");
+
+    auto obszar = std::make_unique<platform::Image>(tekstura("Pilka"));
+    obszar->setPivot(obszar->width() / 2, obszar->height() / 2);
+    obszar->setScale(4.0f);
+    obszar->setAlpha(0.005f);
+    addChild(std::move(obszar));
+
+    animacja = dodajSmuge("blur1_");
+    smuga2 = dodajSmuge("blur2_");
+    smuga3 = dodajSmuge("blur3_");
+    const float w1 = animacja->width();
+    animacja->setPivot(w1 + 5, animacja->height() / 2);
+    smuga2->setPivot(w1, smuga2->height() / 2 - 7);
+    smuga3->setPivot(w1, smuga3->height() / 2 + 7);
+
+    on<platform::TouchEvent>(platform::events::touch, [this](platform::TouchEvent& e) { onTouch(e); });
+}
+
+Pilka_Widok::~Pilka_Widok() = default;
+
+platform::MovieClip* Pilka_Widok::dodajSmuge(const char* prefiks) {
+    std::unique_ptr<platform::MovieClip> smuga = ManagerAnimacjiFX::instancja().pobierzAnimacje(prefiks, 16);
+    smuga->setLoop(true);
+    smuga->setAlpha(0.0f);
+    smuga->play();
+    platform::MovieClip* raw = addChild(std::move(smuga));
+    platform::Juggler::main().add(*raw);
+    return raw;
+}
+
+void Pilka_Widok::onTouch(platform::TouchEvent& event) {
+    if (event.phase() != platform::TouchPhase::Began) {
+        return;
+    }
+    dotyk = event.touchId();
+    odbij();
+    wyslijOdbicie();
+}
+
+void Pilka_Widok::odbij() {
+    ManagerZyc& zycia = ManagerZyc::instance();
+    if (zycia.ileZyc() > 0) {
+        zycia.dodajZycia(-1);
+        if (IPlanszaWidokow* plansza = IPlanszaWidokow::dla(*this)) {
+            plansza->odswiezBaterie();
+        }
+    }
+}
+
+void Pilka_Widok::wyslijOdbicie() {
+    if (IPlanszaWidokow* plansza = IPlanszaWidokow::dla(*this)) {
+        plansza->odbijPilke();
+    }
+}
+
+void Pilka_Widok::update() {
+    szybkosc = Konwersja::wartoscBezwzgledna(predkoscX) + Konwersja::wartoscBezwzgledna(predkoscY);
+    platform::MovieClip* smugi[] = {animacja, smuga2, smuga3};
+    if (szybkosc > PROG_SMUG) {
+        rot = std::atan2(predkoscY, predkoscX);
+        for (platform::MovieClip* smuga : smugi) {
+            smuga->setRotation(static_cast<float>(rot - rotation()));
+            smuga->setAlpha(static_cast<float>(szybkosc / 6000.0));
+            smuga->setScaleX(static_cast<float>(szybkosc / 1400.0));
+            smuga->setVisible(true);
+        }
+    } else {
+        ukryjSmugi();
+    }
+}
+
+void Pilka_Widok::ukryjSmugi() {
+    for (platform::MovieClip* smuga : {animacja, smuga2, smuga3}) {
+        smuga->setVisible(false);
+    }
+}

@@ -1,0 +1,17 @@
+#include "elementy/grafiki/Bateria.h"
+
+#include "elementy/Tekstury.h"
+#include "managers/ManagerZyc.h"
+
+#include <algorithm>
+
+namespace grafiki {
+
+void Bateria::sprawdzZuzycie(unsigned nrPlanszy, unsigned nrSetu, double x, double y) {
+    const RekordBaterii szukana{nrPlanszy, nrSetu, x, y};
+    const auto& zuzyte = ManagerZyc::instance().zuzyteBaterie;
+    if (grafika && std::find(zuzyte.begin(), zuzyte.end(), szukana) != zuzyte.end())
+        grafika->setTexture(tekstura("bateria_flat"));
+}
+
+}  // namespace grafiki

@@ -1,0 +1,12 @@
+#include "ui/PauseButton.h"
+
+#include "core/Plansza.h"
+#include "elementy/Tekstury.h"
+
+PauseButton::PauseButton() : platform::Button(tekstura("Pause_btn")) {
+    addEventListener(platform::events::triggered, [this](platform::Event&) { stopGry(); });
+}
+
+void PauseButton::stopGry() {
+    if (plansza) plansza->stopGry();
+}

@@ -1,0 +1,156 @@
+#include "Gizmaro.h"
+#include "managers/ManagerZyc.h"
+#include "managers/SoundManager.h"
+#include "platform/app/Application.h"
+#include "platform/clock/Clock.h"
+#include "platform/store/Store.h"
+#include "platform/tween/Juggler.h"
+#include "support/FixtureAssets.h"
+#include "support/TempStoreDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct RecordingMusic : IDzwiek {
+    struct Kanal : IKanal {
+        void stop() override {}
+        void setVolume(double v) override { vol = v; }
+        double volume() const override { return vol; }
+        double positionMs() const override { return 0; }
+        double vol = 0;
+    };
+    std::shared_ptr<IKanal> play(double volume, int repetitions, std::function<void()>) override {
+        plays.push_back({volume, repetitions});
+        auto k = std::make_shared<Kanal>();
+        k->vol = volume;
+        return k;
+    }
+    std::vector<std::pair<double, int>> plays;
+};
+
+class GizmaroLifecycle : public testsupport::TempStoreDir {
+protected:
+    void SetUp() override {
+        TempStoreDir::SetUp();
+        testsupport::writeFixtureAssets(dir / "assets");
+        Game::graUruchomiona = false;
+        ManagerZyc::instance().zapomnij();
+        SoundManager::instance().zapomnij();
+        SoundManager::instance().addSound(Game::kMuzyka, GameSound(music, GameSound::BACKGROUND_SOUND));
+        platform::AppConfig config;
+        config.headless = true;
+        config.width = 960;
+        config.height = 540;
+        app = std::make_unique<platform::Application>(config);
+        ASSERT_TRUE(app->ok());
+        Gizmaro::Ustawienia u;
+        u.katalogAssetow = dir / "assets";
+        u.trybWorkera = platform::Worker::Mode::Inline;
+        u.koniecSesji = [this] { ++sessionsEnded; };
+        testing::internal::CaptureStderr();
+        gizmaro = std::make_unique<Gizmaro>(*app, std::move(u));
+    }
+    void TearDown() override {
+        gizmaro.reset();
+        app.reset();
+        testing::internal::GetCapturedStderr();
+        SoundManager::instance().zapomnij();
+        ManagerZyc::instance().zapomnij();
+        Game::graUruchomiona = false;
+        TempStoreDir::TearDown();
+    }
+    void send(const char* type) {
+        platform::Event e(type);
+        app->deliver(e);
+    }
+    void runUntilServicesStarted() {
+        for (int i = 0; i < 200 && !(gizmaro->game() && gizmaro->game()->uslugiUruchomione()); ++i) app->runFrame();
+        ASSERT_TRUE(gizmaro->game()->uslugiUruchomione());
+    }
+    double storedStamp() {
+        restart();
+        return platform::Store::open("lifes").get("lifeCzasZapisu", 0.0).get<double>();
+    }
+    bool musicPlaying() { return SoundManager::instance().soundIsPlaying(Game::kMuzyka); }
+
+    std::shared_ptr<RecordingMusic> music = std::make_shared<RecordingMusic>();
+    std::unique_ptr<platform::Application> app;
+    std::unique_ptr<Gizmaro> gizmaro;
+    int sessionsEnded = 0;
+};
+
+TEST_F(GizmaroLifecycle, TheStageCoversTheScreenAndTheSplashLastsUntilStart) {
+    EXPECT_EQ(app->stage().viewport().width, 960);
+    EXPECT_EQ(app->stage().viewport().height, 576) << "overflowing the bottom edge";
+    EXPECT_EQ(Gizmaro::skalaTekstur, 1.2);
+    EXPECT_TRUE(gizmaro->splashWidoczny());
+    app->runFrame();
+    EXPECT_TRUE(gizmaro->splashWidoczny());
+    runUntilServicesStarted();
+    EXPECT_FALSE(gizmaro->splashWidoczny());
+    EXPECT_EQ(gizmaro->game()->idBiezacegoEkranu(), Game::WELCOME_SCREEN);
+}
+
+TEST_F(GizmaroLifecycle, BeforeTheStartNeitherEnergyNorMusicIsTouched) {
+    send(platform::appevents::deactivate);
+    send(platform::appevents::back);
+    EXPECT_FALSE(app->rendering());
+    EXPECT_EQ(sessionsEnded, 1);
+    EXPECT_TRUE(music->plays.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "lifes.json"));
+    send(platform::appevents::activate);
+    EXPECT_TRUE(app->rendering());
+    EXPECT_TRUE(music->plays.empty());
+}
+
+TEST_F(GizmaroLifecycle, LeavingAndComingBackSavesEnergyAndRestartsTheMusic) {
+    runUntilServicesStarted();
+    ASSERT_TRUE(musicPlaying());
+    app->runFrame();
+
+    send(platform::appevents::deactivate);
+    EXPECT_FALSE(musicPlaying());
+    EXPECT_TRUE(app->rendering()) << "a plain deactivate keeps drawing";
+    const double savedAt = storedStamp();
+    EXPECT_EQ(savedAt, static_cast<double>(platform::Clock::current().wallMillis()));
+
+    // Only activate is heard now: a second deactivate does no work.
+    app->runFrame();
+    send(platform::appevents::deactivate);
+    EXPECT_EQ(storedStamp(), savedAt);
+
+    SoundManager::musicVOL = 0.3;
+    send(platform::appevents::activate);
+    EXPECT_TRUE(musicPlaying());
+    EXPECT_EQ(music->plays.back(), (std::pair<double, int>{0.3, 99999}));
+    EXPECT_GT(storedStamp(), savedAt);
+    SoundManager::musicVOL = 0.5;
+
+    // The back key: the same work, drawing stops until the next activate.
+    ManagerZyc::instance().dodajZycia(-1);
+    send(platform::appevents::back);
+    EXPECT_FALSE(app->rendering());
+    EXPECT_FALSE(musicPlaying());
+    EXPECT_EQ(sessionsEnded, 1);
+    restart();
+    EXPECT_NEAR(platform::Store::open("lifes").get("life").get<double>(), 59.0, 0.01) << "the kick saved on leaving";
+    send(platform::appevents::activate);
+    EXPECT_TRUE(app->rendering());
+    EXPECT_TRUE(musicPlaying());
+}
+
+TEST_F(GizmaroLifecycle, ClosingTheWindowSavesAndEndsTheLoop) {
+    runUntilServicesStarted();
+    ManagerZyc::instance().dodajZycia(-2);
+    send(platform::appevents::close);
+    EXPECT_FALSE(app->running());
+    EXPECT_FALSE(musicPlaying());
+    EXPECT_EQ(sessionsEnded, 1);
+    restart();
+    EXPECT_NEAR(platform::Store::open("lifes").get("life").get<double>(), 58.0, 0.01);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "headless/HeadlessDriver.h"
+
+#include <functional>
+
+class Game;
+
+// Playing a board from the command line: --play SET BOARD does what a level
+// button does once the game has started and loaded the energy (about one
+// second in), --start F presses Start at frame F,
+// --until-won MAXFRAMES ends the run on the frame the board is won (at most
+// MAXFRAMES frames). Report fields: won, score, stars, attempts, worker_errors.
+class BoardOptions {
+public:
+    BoardOptions(HeadlessDriver& driver, std::function<Game*()> game);
+
+private:
+    void everyFrame(platform::Application& app);
+    Game* game() const { return game_ ? game_() : nullptr; }
+
+    HeadlessDriver& driver_;
+    std::function<Game*()> game_;
+    long set_ = -1, board_ = -1;
+    bool played_ = false;
+    bool untilWon_ = false;
+};

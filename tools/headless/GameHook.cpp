@@ -1,0 +1,58 @@
+#include "headless/GameHook.h"
+
+#include "Gizmaro.h"
+#include "managers/ManagerZyc.h"
+#include "platform/store/Store.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+GameHook::GameHook(HeadlessDriver& driver) : driver_(driver) {
+    driver_.setReportField("screen", [this]() -> nlohmann::json {
+        Game* game = gizmaro_ ? gizmaro_->game() : nullptr;
+        if (!game || game->idBiezacegoEkranu() < 0) return nullptr;
+        return game->idBiezacegoEkranu();
+    });
+    driver_.setReportField("energy", []() -> nlohmann::json {
+        const auto& life = ManagerZyc::instance().life;
+        return life ? nlohmann::json(*life) : nlohmann::json(nullptr);
+    });
+    driver_.setReportField("stores", [this] {
+        // Each store as its file holds it now.
+        nlohmann::json stores = nlohmann::json::object();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(storeDir_, ec)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            stores[entry.path().stem().string()] = nlohmann::json::parse(in, nullptr, false);
+        }
+        return stores;
+    });
+}
+
+GameHook::~GameHook() {
+    stop();
+    std::error_code ec;
+    if (!tempStoreDir_.empty()) fs::remove_all(tempStoreDir_, ec);
+}
+
+void GameHook::start(platform::Application& app) {
+    if (!driver_.storeDir().empty()) {
+        storeDir_ = driver_.storeDir();
+    } else {
+        // Never the player's own stores.
+        std::string pattern = (fs::temp_directory_path() / "gizmaro-headless-stores-XXXXXX").string();
+        if (mkdtemp(pattern.data())) tempStoreDir_ = storeDir_ = pattern;
+    }
+    platform::Store::setDirectory(storeDir_);
+    Gizmaro::Ustawienia ustawienia;
+    ustawienia.katalogAssetow = driver_.assetsDir();
+    ustawienia.trybWorkera = platform::Worker::Mode::Inline;
+    gizmaro_ = std::make_unique<Gizmaro>(app, std::move(ustawienia));
+}
+
+Game* GameHook::game() const { return gizmaro_ ? gizmaro_->game() : nullptr; }
+
+void GameHook::stop() { gizmaro_.reset(); }
