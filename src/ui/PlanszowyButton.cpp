@@ -1,8 +1,8 @@
 #include "ui/PlanszowyButton.h"
 
 #include "core/Game.h"
-#include "interfaces/IOdbiorcaWorkera.h"
-#include "interfaces/IWczytywaniePlanszy.h"
+#include "core/Plansza.h"
+#include "screens/PlayScreen.h"
 #include "ui/Grafika.h"
 
 #include <algorithm>
@@ -69,11 +69,10 @@ void PlanszowyButton::wczytajPlansze() {
     // The switch gives this button back to the pool; the numbers stay ours.
     const unsigned set = nrSetu, nr = nrPlanszy;
     g->zmienEkran(Game::PLAY_SCREEN);
-    IScreen* ekran = g->aktualnyEkran();
-    auto* plansza = ekran ? dynamic_cast<IWczytywaniePlanszy*>(ekran->plansza()) : nullptr;
-    if (!plansza) {
-        std::fprintf(stderr, "level button: the play screen has no board to load set %u, board %u\n", set, nr);
+    auto* ekran = dynamic_cast<PlayScreen*>(g->aktualnyEkran());
+    if (!ekran || !ekran->planszaGry) {
+        std::fprintf(stderr, "level button: no play screen to load set %u, board %u on\n", set, nr);
         return;
     }
-    plansza->wczytajPlansze(set, nr);
+    ekran->planszaGry->wczytajPlansze(set, nr);
 }
