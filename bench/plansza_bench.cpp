@@ -1,7 +1,8 @@
-// One main-thread frame of a heavy board at 960 x 540 on the headless
-// renderer: a positions frame applied to every element view, the follow-up
-// and culling passes, and the whole board drawn with real art. Prints the
-// median and p99 milliseconds (goal: median <= 4, p99 <= 8).
+// One main-thread frame of a board at 960 x 540 on the headless renderer: a
+// positions frame applied to every element view, the follow-up and culling
+// passes, and the whole board drawn with real art; on the heaviest shipped
+// board and on a synthetic one far heavier. Prints the median and p99
+// milliseconds (goal: median <= 4, p99 <= 8).
 
 #include "Percentiles.h"
 
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,7 +76,29 @@ void finish(SDL_Renderer* r) {
     benchmark::DoNotOptimize(pixel);
 }
 
-void KlatkaPlanszy(benchmark::State& state) {
+// The shipped board with the most elements, pictures and pick-ups, or none.
+bool najciezszaZKatalogu(platform::AssetManager& assets, unsigned& set, unsigned& nr) {
+    const std::vector<std::uint8_t>* appData = assets.bytes("appData");
+    if (!appData) return false;
+    std::optional<std::string> xml = ManagerPlansz::odszyfrujKatalog(std::string(appData->begin(), appData->end()));
+    if (!xml || !ManagerPlansz::wczytajKatalog(*xml)) return false;
+    std::size_t najwiecej = 0;
+    for (unsigned s = 0; s < ManagerPlansz::ileSetow(); ++s)
+        for (unsigned n = 1; n <= ManagerPlansz::ilePlansz(s); ++n) {
+            const DanePlanszy* d = ManagerPlansz::dane(s, n);
+            const std::size_t ile = d->przeszkody.size() + d->grafiki.size() + d->przeszkodyIkonki.size();
+            if (ile > najwiecej) {
+                najwiecej = ile;
+                set = s;
+                nr = n;
+            }
+        }
+    return najwiecej > 0;
+}
+
+// `shipped`: the heaviest shipped board; otherwise a synthetic board far
+// heavier than any shipped one.
+void klatkaPlanszy(benchmark::State& state, bool shipped) {
     platform::AppConfig config;
     config.headless = true;
     config.width = 960;
@@ -89,13 +113,22 @@ void KlatkaPlanszy(benchmark::State& state) {
     }
     assets->loadAll();
     platform::AssetManager::setCurrent(assets.get());
-    ManagerPlansz::wczytajKatalog(ciezkaPlansza());
+    unsigned set = 0, nr = 1;
+    if (shipped) {
+        if (!najciezszaZKatalogu(*assets, set, nr)) {
+            state.SkipWithError("no shipped catalogue");
+            platform::AssetManager::setCurrent(nullptr);
+            return;
+        }
+    } else {
+        ManagerPlansz::wczytajKatalog(ciezkaPlansza());
+    }
     auto ekran = std::make_unique<platform::Sprite>();
     ekran->setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
     Plansza* plansza = ekran->addChild(std::make_unique<Plansza>(480, 800));
     platform::Sprite* e = app->stage().addChild(std::move(ekran));
-    plansza->wczytajPlansze(0, 1);
-    plansza->setPosition(-300.0f, -200.0f);
+    plansza->wczytajPlansze(set, nr);
+    if (!shipped) plansza->setPosition(-300.0f, -200.0f);
 
     std::vector<double> ms;
     int klatka = 0;
@@ -117,12 +150,17 @@ void KlatkaPlanszy(benchmark::State& state) {
     state.counters["frame_median_ms"] = bench::quantile(ms, 0.5);
     state.counters["frame_p99_ms"] = bench::quantile(ms, 0.99);
     state.counters["views"] = static_cast<double>(plansza->przeszkody.size());
+    state.counters["pictures"] = static_cast<double>(plansza->grafiki.size());
     state.counters["draw_calls"] = app->renderSupport().drawCalls();
     e->destroy();
     platform::DisposalQueue::instance().flush();
     platform::AssetManager::setCurrent(nullptr);
 }
 
+void KlatkaNajciezszejPlanszy(benchmark::State& state) { klatkaPlanszy(state, true); }
+void KlatkaPlanszyObciazonej(benchmark::State& state) { klatkaPlanszy(state, false); }
+
 }  // namespace
 
-BENCHMARK(KlatkaPlanszy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(KlatkaNajciezszejPlanszy)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(KlatkaPlanszyObciazonej)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -2,6 +2,7 @@
 
 #include "interfaces/IOdbiorcaWorkera.h"
 #include "interfaces/IPlanszaWidokow.h"
+#include "interfaces/IWczytywaniePlanszy.h"
 #include "managers/DanePlansz.h"
 #include "math/Wek2.h"
 #include "platform/display/EventDispatcher.h"
@@ -38,7 +39,10 @@ class PlanszaWyniki;
 // forces and the run commands; the worker link hands it the reports), the
 // attempt (start, frame, stop, reset), the goal and the score, panning and
 // culling. Board pixels, y down. Main thread only.
-class Plansza : public platform::Sprite, public IOdbiorcaWorkera, public IPlanszaWidokow {
+class Plansza : public platform::Sprite,
+                public IOdbiorcaWorkera,
+                public IPlanszaWidokow,
+                public IWczytywaniePlanszy {
 public:
     static constexpr const char* KLASA_PILKI = "com.zembrikon.elementy.dynamiczne::Pilka";
     static constexpr const char* KLASA_SPOWALNIACZA = "com.zembrikon.elementy.sily.Spowalniacz";
@@ -74,7 +78,7 @@ public:
     void ustawKomunikator(WorkerKomunikator* komunikator) { komunikator_ = komunikator; }
 
     // Loading and clearing.
-    void wczytajPlansze(unsigned set, unsigned plansza);  // plansza 1-based
+    void wczytajPlansze(unsigned set, unsigned plansza) override;  // plansza 1-based
     void utworzPrzeszkode(const DanePrzeszkody& rekord);
     void wyczyscPlansze();
     void usunStrzalki();

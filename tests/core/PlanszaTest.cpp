@@ -22,6 +22,7 @@
 #include "support/TestData.h"
 #include "ui/PanelPrawy.h"
 #include "ui/PauseButton.h"
+#include "ui/PlanszowyButton.h"
 #include "ui/PlanszaWyniki.h"
 #include "ui/StartButton.h"
 #include "workerSystem/RodzajeTestowe.h"
@@ -154,6 +155,22 @@ TEST_F(PlanszaGra, BallRollsIntoTheHoleAndTheWinIsScoredSavedAndUnlocksTheNextBo
     }
     EXPECT_TRUE(zapisana);
     EXPECT_TRUE(odblokowana);
+}
+
+TEST_F(PlanszaGra, ALevelButtonOpensThePlayScreenAndLoadsItsBoard) {
+    uruchom();
+    auto przycisk = std::make_unique<PlanszowyButton>();
+    przycisk->game = game->handle<Game>();
+    przycisk->updateButton(ManagerPlansz::dane(0, 1), 0, 1);
+    auto* b = dynamic_cast<platform::Button*>(przycisk->childAt(0));
+    ASSERT_NE(b, nullptr);
+    platform::Event nacisniecie(platform::events::triggered);
+    b->dispatchEvent(nacisniecie);
+    auto* e = dynamic_cast<PlayScreen*>(game->aktualnyEkran());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->planszaGry->nrPlanszy, 1u);
+    ASSERT_NE(e->planszaGry->pilka, nullptr);
+    EXPECT_EQ(game->workerKomunikator()->plansza(), e->planszaGry);
 }
 
 TEST_F(PlanszaGra, ReplayReusesTheBoardAndWinsInTheSameFrame) {
