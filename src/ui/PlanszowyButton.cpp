@@ -1,8 +1,8 @@
 #include "ui/PlanszowyButton.h"
 
 #include "core/Game.h"
-#include "core/Plansza.h"
-#include "screens/PlayScreen.h"
+#include "interfaces/IOdbiorcaWorkera.h"
+#include "interfaces/IWczytywaniePlanszy.h"
 #include "ui/Grafika.h"
 
 #include <algorithm>
@@ -69,10 +69,11 @@ void PlanszowyButton::wczytajPlansze() {
     // The switch gives this button back to the pool; the numbers stay ours.
     const unsigned set = nrSetu, nr = nrPlanszy;
     g->zmienEkran(Game::PLAY_SCREEN);
-    auto* ekran = dynamic_cast<PlayScreen*>(g->aktualnyEkran());
-    if (!ekran || !ekran->planszaGry) {
-        std::fprintf(stderr, "level button: no play screen to load set %u, board %u on\n", set, nr);
+    IScreen* ekran = g->aktualnyEkran();
+    auto* plansza = ekran ? dynamic_cast<IWczytywaniePlanszy*>(ekran->plansza()) : nullptr;
+    if (!plansza) {
+        std::fprintf(stderr, "level button: no board to load set %u, board %u on\n", set, nr);
         return;
     }
-    ekran->planszaGry->wczytajPlansze(set, nr);
+    plansza->wczytajPlansze(set, nr);
 }
