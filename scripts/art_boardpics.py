@@ -18,16 +18,20 @@ def draw_board_backgrounds():
         pts.append("L%s,%s" % (f(x), f(380 - 28 * math.sin(x / W * 2 * math.pi * 2) - 12 * math.sin(x / W * 2 * math.pi * 5))))
     b += path(" ".join(pts) + " L%d,%d Z" % (W, H), fill="url(#fh)")
     svg("board/tlo_niebo.svg", W, H, b, d)
-    # hills for the "mid" layer
-    d = ulin("h1", [(0, "#9be36a"), (1, "#3f9a30")], 0, 60, 0, 200)
-    pts = ["M0,200"]
+    # hills for the "mid" layer: whole periods across the width so tiles meet
+    # seamlessly, and ground reaching well below the board for tall windows
+    HH = 330
+    d = ulin("h1", [(0, "#9be36a"), (0.45, "#3f9a30"), (1, "#347f28")], 0, 60, 0, HH)
+    top = []
     for i in range(41):
         x = W * i / 40.0
-        pts.append("L%s,%s" % (f(x), f(90 - 40 * math.sin(x / W * 2 * math.pi * 1.5 + 0.4) - 14 * math.sin(x / W * 2 * math.pi * 4))))
-    b = path(" ".join(pts) + " L800,200 Z", fill="url(#h1)", stroke=INK, sw=2)
+        top.append("%s%s,%s" % ("M" if i == 0 else "L", f(x), f(90 - 40 * math.sin(x / W * 2 * math.pi * 2 + 0.4) - 14 * math.sin(x / W * 2 * math.pi * 4 + 0.4))))
+    curve = " ".join(top)
+    b = path(curve + " L800,%d L0,%d Z" % (HH, HH), fill="url(#h1)", stroke=None)
+    b += path(curve, fill="none", stroke=INK, sw=2)
     for (x, y) in ((120, 110), (330, 150), (560, 120), (700, 160)):
         b += ellipse(x, y, 18, 6, fill="#ffffff", op=0.2)
-    svg("board/wzgorza.svg", W, 200, b, d)
+    svg("board/wzgorza.svg", W, HH, b, d)
     # front decorations
     d = ulin("gr", [(0, "#8be055"), (1, "#3f9a30")], 0, 0, 0, 40)
     pts = "M0,40 " + " ".join("L%s,%s L%s,%s" % (f(x), f(14 if (x // 10) % 3 else 4), f(x + 5), f(24)) for x in range(0, 400, 10)) + " L400,40 Z"

@@ -98,15 +98,17 @@ def backgrounds(b):
     out = []
     w, h = b["szer"], b["wys"]
     tlo_w = 800 + max(0, w - 800) / 1.5
+    # windows reach up to 1120 units wide (21:9), so the sky goes past the board
     x = 0
-    while x < tlo_w:
+    while x < tlo_w + 320:
         out.append(("tlo_niebo", x, 0, 0, 1, "tlo"))
         x += 800
+    # hills tile seamlessly; one tile either side fills a centred board's margins
     mid_w = 800 + max(0, w - 800) / 2.0
-    x = 0
-    while x < mid_w - 20:
+    x = -800
+    while x < mid_w + 20:
         out.append(("wzgorza", x, h - 190, 0, 1, "mid"))
-        x += 790
+        x += 800
     out += b["pics"] or []
     hx, hy, hs = b["hole"]
     out.append(("dolek", hx - 40 * hs, hy - 40 * hs, 0, hs, "front"))

@@ -103,6 +103,7 @@ Plansza::Plansza(unsigned wysEkranu, unsigned szerEkranu) : wysEkranu_(wysEkranu
     warstwaDolka = warstwa(*this, false);
     warstwaObracania = warstwa(*this, true);
     przeciaganie = warstwaObracania->addChild(std::make_unique<Przeciaganie>());
+    przeciaganie->plansza = this;
     przeciaganie->ukryj();
     sluchaczDotyku_ = warstwaPrzeciaganie->on<platform::TouchEvent>(
         platform::events::touch, [this](platform::TouchEvent& e) { onDotykPrzesuwania(e); });
@@ -630,7 +631,7 @@ unsigned Plansza::policzGwiazdki(double wynik, double wynikMax) {
 }
 
 void Plansza::policzWynik() {
-    const double monety = ekran_.panelPrawy ? ekran_.panelPrawy->monety : 0.0;
+    const double monety = ekran_.panelPrawy ? ekran_.panelPrawy->monety() : 0.0;
     const double dodatkowe = ekran_.panelPrawy ? ekran_.panelPrawy->dodatkoweMonety : 0.0;
     wynik = policzPunkty(punkty, monety, dodatkowe);
     gwiazdki = policzGwiazdki(wynik, wynikMax);
@@ -675,14 +676,14 @@ Sila_Widok* Plansza::znajdzSile(std::uint32_t id) const {
     return nullptr;
 }
 
-void Plansza::dodajSile(const std::string& klasa, double x, double y) {
+bool Plansza::dodajSile(const std::string& klasa, double x, double y) {
     const std::uint32_t id = wolneIdSily();
     std::unique_ptr<Sila_Widok> widok;
     try {
         widok = RejestrWidokow::instance().utworzSile(klasa, id);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "board: force not placed: %s\n", e.what());
-        return;
+        return false;
     }
     widok->setPosition(static_cast<float>(x - this->x()), static_cast<float>(y - this->y()));
     widok->nazwaKlasy = klasa;
@@ -693,20 +694,40 @@ void Plansza::dodajSile(const std::string& klasa, double x, double y) {
         komunikator_->wyslijRekord(MessageType::ADD_FORCE);
     }
     if (klasa == KLASA_SPOWALNIACZA) wyslij(MessageType::CREATE_DEFORMERS, {static_cast<double>(id)});
+    return true;
 }
 
 void Plansza::usunSile() {
     Sila_Widok* s = wybranaSila;
     if (!s) return;
+    // Only a force still on the board is taken down and reported.
     auto it = std::find(postawioneSily.begin(), postawioneSily.end(), s);
-    if (it != postawioneSily.end()) postawioneSily.erase(it);
+    if (it == postawioneSily.end()) {
+        wyczyscWybranaSile();
+        return;
+    }
+    postawioneSily.erase(it);
     s->destroy();
     if (komunikator_) {
         Rekordy::zapiszUsunSile(komunikator_->positionBytes(), static_cast<std::int32_t>(idWybranejSily));
         komunikator_->wyslijRekord(MessageType::REMOVE_FORCE);
     }
     wyczyscWybranaSile();
-    if (przeciaganie) przeciaganie->ukryj();
+    if (przeciaganie) przeciaganie->setVisible(false);  // stays enabled
+}
+
+Sila_Widok* Plansza::wybranaPostawionaSila() const {
+    const bool postawiona = std::find(postawioneSily.begin(), postawioneSily.end(), wybranaSila) != postawioneSily.end();
+    return postawiona ? wybranaSila : nullptr;
+}
+
+platform::Channel* Plansza::doWorkera() { return komunikator_ ? &komunikator_->mainToWorker_message() : nullptr; }
+
+platform::ByteBuffer* Plansza::bajtyDoWorkera() { return komunikator_ ? &komunikator_->positionBytes() : nullptr; }
+
+void Plansza::ustawEkran(const Ekran& ekran) {
+    ekran_ = ekran;
+    if (przeciaganie && ekran.panelPrawy) przeciaganie->ustawPanelPrawy(*ekran.panelPrawy);
 }
 
 void Plansza::wyczyscWybranaSile() {

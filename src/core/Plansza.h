@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interfaces/IOdbiorcaWorkera.h"
+#include "interfaces/IPlanszaPaneli.h"
 #include "interfaces/IPlanszaWidokow.h"
 #include "interfaces/IWczytywaniePlanszy.h"
 #include "managers/DanePlansz.h"
@@ -42,7 +43,8 @@ class PlanszaWyniki;
 class Plansza : public platform::Sprite,
                 public IOdbiorcaWorkera,
                 public IPlanszaWidokow,
-                public IWczytywaniePlanszy {
+                public IWczytywaniePlanszy,
+                public IPlanszaPaneli {
 public:
     static constexpr const char* KLASA_PILKI = "com.zembrikon.elementy.dynamiczne::Pilka";
     static constexpr const char* KLASA_SPOWALNIACZA = "com.zembrikon.elementy.sily.Spowalniacz";
@@ -74,7 +76,8 @@ public:
     Plansza(unsigned wysEkranu, unsigned szerEkranu);
     ~Plansza() override;
 
-    void ustawEkran(const Ekran& ekran) { ekran_ = ekran; }
+    // The ring hides the shop's trash when it is switched off.
+    void ustawEkran(const Ekran& ekran);
     void ustawKomunikator(WorkerKomunikator* komunikator) { komunikator_ = komunikator; }
 
     // Loading and clearing.
@@ -89,8 +92,8 @@ public:
     void odbijPilke() override;
 
     // Placed forces.
-    void dodajSile(const std::string& klasa, double x, double y);
-    void usunSile();
+    bool dodajSile(const std::string& klasa, double x, double y) override;
+    void usunSile() override;
     Sila_Widok* znajdzSile(std::uint32_t id) const;
     Sila_Widok* pierwszaSila() const { return postawioneSily.empty() ? nullptr : postawioneSily.front(); }
 
@@ -117,6 +120,15 @@ public:
     void przesunPierscien(double x, double y) override;
     WorkerKomunikator* komunikator() override { return komunikator_; }
     void odswiezBaterie() override;
+
+    // What the panels ask of the board.
+    bool czyGraTrwa() const override { return graTrwa; }
+    Sila_Widok* wybranaPostawionaSila() const override;
+    unsigned numerSetu() const override { return nrSetu; }
+    unsigned numerPlanszy() const override { return nrPlanszy; }
+    void ustawTrwaObracanie(bool trwa) override { trwaObracanie = trwa; }
+    platform::Channel* doWorkera() override;
+    platform::ByteBuffer* bajtyDoWorkera() override;
 
     // Culling and the pass over moving elements.
     void odswiezWidocznosc();

@@ -1,6 +1,8 @@
 #include "elementy/RejestrFizyki.h"
 
 #include "elementy/dynamiczne/Pilka_Fizyka.h"
+#include "elementy/sily/Pochylnia_Fizyka.h"
+#include "elementy/sily/Sprezyna_Fizyka.h"
 #include "elementy/statyczne/Scenografia.h"
 #include "elementy/statyczne/Scenografia_Fizyka.h"
 
@@ -26,4 +28,12 @@ RejestrFizyki::RejestrFizyki() {
                                                                                skala, warstwa, powiazany);
                                });
     }
+    sily.zarejestruj("com.zembrikon.elementy.sily.Sprezyna_Fizyka", [](SimulationWorker* worker, unsigned id, double x,
+                                                                        double y) {
+        return std::make_unique<Sprezyna_Fizyka>(worker, id, x, y);
+    });
+    sily.zarejestruj("com.zembrikon.elementy.sily.Pochylnia_Fizyka", [](SimulationWorker* worker, unsigned id, double x,
+                                                                         double y) {
+        return std::make_unique<Pochylnia_Fizyka>(worker, id, x, y);
+    });
 }

@@ -3,6 +3,8 @@
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/Sila_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
+#include "elementy/sily/Pochylnia_Widok.h"
+#include "elementy/sily/Sprezyna_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
 #include "elementy/statyczne/Scenografia_Widok.h"
 
@@ -24,6 +26,10 @@ RejestrWidokow::RejestrWidokow() {
                                                                               powiazany);
                                });
     }
+    sily.zarejestruj(std::string(Sprezyna_Widok::KLASA) + std::string(SUFIKS),
+                     [](std::uint32_t id) { return std::make_unique<Sprezyna_Widok>(id); });
+    sily.zarejestruj(std::string(Pochylnia_Widok::KLASA) + std::string(SUFIKS),
+                     [](std::uint32_t id) { return std::make_unique<Pochylnia_Widok>(id); });
 }
 
 std::unique_ptr<Przeszkoda_Widok> RejestrWidokow::utworzPrzeszkode(const std::string& klasa, std::int32_t id,

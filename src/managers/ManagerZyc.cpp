@@ -59,12 +59,12 @@ void ManagerZyc::wczytajIleZyc(BiezacyWidok biezacyWidok) {
     if (!czytelne) {
         if (!zapisane.is_null())
             std::fprintf(stderr, "store lifes: energy %s is not a number; starting afresh\n", zapisane.dump().c_str());
+        // A first run: a full update writes the store and tells the play
+        // screen, which may already be waiting for energy to enable Start.
         life = kPierwszeZycia;
         lifeCzasZapisu = teraz();
-        store.set("life", *life);
-        store.set("lifeCzasZapisu", lifeCzasZapisu);
         zuzyteBaterie.clear();
-        store.flush();
+        aktualizujZycia();
         return;
     }
     life = wZakresie(zapisane.get<double>());

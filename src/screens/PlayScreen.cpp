@@ -25,9 +25,12 @@ PlayScreen::PlayScreen(Game& g) : game(g) {
     Pause_btn->setVisible(false);
     Pause_btn->setPosition(mx + 4, my + 4);
     panelPrawy = addChild(std::make_unique<PanelPrawy>(133));
+    panelPrawy->plansza = planszaGry;
     panelLewy = addChild(std::make_unique<PanelLewy>(133));
-    panelLewy->game = &game;
+    panelLewy->ustawGame(game);
+    panelLewy->plansza = planszaGry;
     bateria = addChild(std::make_unique<Bateria>());
+    bateria->plansza = planszaGry;
     bateria->setPosition(90 + mx, 12 + my);
     bateria->odswiez();
     planszaWyniki = addChild(std::make_unique<PlanszaWyniki>(planszaGry));

@@ -1,20 +1,39 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include "platform/display/Button.h"
+#include "platform/display/Handle.h"
+#include "platform/display/Image.h"
+#include "ui/Panel.h"
 
 class Game;
 
-// The left panel of the play screen, in its least form: a closed panel at
-// the left edge.
-class PanelLewy : public platform::Sprite {
+// The left side panel of the play screen: closed at the window's left edge
+// with only its toggle showing; open, it offers Boards and Settings, both of
+// which leave the board. Opening it stops a running attempt.
+class PanelLewy : public Panel {
 public:
-    explicit PanelLewy(int szer);
+    static constexpr double X_ZAMKNIETY = 20;
+    static constexpr double X_OTWARTY = 100;
 
-    // Slides the panel closed.
-    void ukryj();
+    explicit PanelLewy(int szer = 100);
 
-    Game* game = nullptr;
+    void pokaz() override;
+    void ukryj() override;
+
+    // The Game root (set by the play screen).
+    void ustawGame(Game& game);
+
+    platform::Image* grafika = nullptr;
+    platform::Button* pokazUkryj = nullptr;
+    platform::Button* planszeBtn = nullptr;
+    platform::Button* ustawieniaBtn = nullptr;
 
 private:
-    int szer_;
+    void init();
+    void ustawPozycje();
+    void poUkryciu();
+    void onPokazPlansze();
+    void onSettings();
+
+    platform::Handle<Game> game_;
 };

@@ -1,10 +1,134 @@
 #include "ui/Przeciaganie.h"
 
+#include "Gizmaro.h"
+#include "elementy/Sila_Widok.h"
 #include "elementy/Tekstury.h"
-#include "platform/display/Image.h"
+#include "interfaces/IPlanszaPaneli.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/Event.h"
+#include "platform/worker/ByteBuffer.h"
+#include "platform/worker/Channel.h"
+#include "ui/PanelPrawy.h"
+#include "ui/SmartImage.h"
+#include "workerSystem/MessageType.h"
+#include "workerSystem/Rekordy.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+std::unique_ptr<SmartImage> obraz(const std::string& nazwa) {
+    platform::AssetManager* assets = platform::AssetManager::current();
+    platform::SurfacePtr piksele = assets ? assets->pixels(nazwa) : nullptr;
+    return std::make_unique<SmartImage>(piksele.get(), tekstura(nazwa), 1.0);
+}
+
+}  // namespace
 
 Przeciaganie::Przeciaganie() {
-    auto obraz = std::make_unique<platform::Image>(tekstura("przeciaganie_obracanie"));
-    obraz->setPivot(obraz->width() / 2, obraz->height() / 2);
-    addChild(std::move(obraz));
+    const std::string big = Gizmaro::przekatnaCale <= 6 ? "_big" : "";
+    zbuduj(obraz("przeciaganie_obracanie" + big), obraz("przeciaganie_obracanieHitArea" + big));
+}
+
+Przeciaganie::Przeciaganie(std::unique_ptr<SmartImage> g, std::unique_ptr<SmartImage> o) {
+    zbuduj(std::move(g), std::move(o));
+}
+
+void Przeciaganie::zbuduj(std::unique_ptr<SmartImage> g, std::unique_ptr<SmartImage> o) {
+    for (SmartImage* img : {g.get(), o.get()}) {
+        img->progAlfa = PROG_ALFA;
+        img->setPivot(img->width() / 2, img->height() / 2);
+    }
+    o->setVisible(false);
+    grafika = addChild(std::move(g));
+    obszarDotyku = addChild(std::move(o));
+    on<platform::TouchEvent>(platform::events::touch, [this](platform::TouchEvent& e) { onTouch(e); });
+}
+
+void Przeciaganie::zapal() {
+    if (wlaczone) {
+        setVisible(true);
+    }
+}
+
+void Przeciaganie::ukryj() {
+    wlaczone = false;
+    setVisible(false);
+}
+
+void Przeciaganie::wylacz() {
+    ukryj();
+    if (PanelPrawy* panel = panelPrawy_.get()) {
+        panel->ukryjUsunSileBtn();
+    }
+}
+
+void Przeciaganie::wlacz() { wlaczone = true; }
+
+void Przeciaganie::ustawSile(Sila_Widok* sila) {
+    sila_ = sila ? sila->handle<Sila_Widok>() : platform::Handle<Sila_Widok>();
+}
+
+Sila_Widok* Przeciaganie::sila() const { return sila_.get(); }
+
+void Przeciaganie::ustawPanelPrawy(PanelPrawy& panel) { panelPrawy_ = panel.handle<PanelPrawy>(); }
+
+double Przeciaganie::normalizujKat(double r) {
+    constexpr double pi = std::numbers::pi;
+    if (!std::isfinite(r)) {
+        return 0;
+    }
+    r = std::remainder(r, 2 * pi);  // into [-pi, pi]
+    return r;
+}
+
+void Przeciaganie::onTouch(platform::TouchEvent& event) {
+    Sila_Widok* s = sila_.get();
+    const platform::Point p = event.location(this);
+    switch (event.phase()) {
+        case platform::TouchPhase::Began:
+            if (dotyk_ != -1 || !s) {
+                return;
+            }
+            dotyk_ = event.touchId();
+            if (plansza) {
+                plansza->ustawTrwaObracanie(true);
+            }
+            kat = grafika->rotation();
+            katSily = s->rotation();
+            punktStartu = Wek2(p.x, p.y);
+            break;
+        case platform::TouchPhase::Moved: {
+            if (event.touchId() != dotyk_ || !s) {
+                return;
+            }
+            const double d = std::atan2(p.y, p.x) - std::atan2(punktStartu.y, punktStartu.x);
+            grafika->setRotation(static_cast<float>(normalizujKat(kat + d)));
+            s->setRotation(static_cast<float>(normalizujKat(katSily + d)));
+            break;
+        }
+        case platform::TouchPhase::Ended:
+            if (event.touchId() != dotyk_) {
+                return;
+            }
+            dotyk_ = -1;
+            if (plansza) {
+                plansza->ustawTrwaObracanie(false);
+            }
+            if (s) {
+                wyslijPozycje(*s);
+            }
+            break;
+    }
+}
+
+void Przeciaganie::wyslijPozycje(Sila_Widok& s) {
+    platform::Channel* kanal = plansza ? plansza->doWorkera() : nullptr;
+    platform::ByteBuffer* bajty = plansza ? plansza->bajtyDoWorkera() : nullptr;
+    if (!kanal || !bajty) {
+        return;
+    }
+    Rekordy::zapiszPozycjeSily(*bajty, {static_cast<std::int32_t>(s.id), s.x(), s.y(), s.rotation()});
+    kanal->sendRecord(MessageType::UPDATE_FORCE, *bajty);
 }

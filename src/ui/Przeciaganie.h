@@ -1,34 +1,58 @@
 #pragma once
 
-#include "elementy/Sila_Widok.h"
+#include "math/Wek2.h"
 #include "platform/display/Handle.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TouchEvent.h"
 
-// The rotation ring of the board, in its least form: which force it turns,
-// whether it may be shown, and whether it is shown. Turning comes with the
-// force shop.
+class IPlanszaPaneli;
+class PanelPrawy;
+class Sila_Widok;
+class SmartImage;
+
+// The ring around the placed force last touched. Dragging a finger along it
+// turns the force about its centre; lifting the finger sends the force's pose
+// (UPDATE_FORCE). It takes a touch only where one of its two pictures is
+// opaque enough, so the force inside it stays reachable.
 class Przeciaganie : public platform::Sprite {
 public:
+    static constexpr int PROG_ALFA = 64;
+
     Przeciaganie();
+    // With the two pictures given (the ring and its never drawn hit area).
+    Przeciaganie(std::unique_ptr<SmartImage> grafika, std::unique_ptr<SmartImage> obszarDotyku);
 
-    // May be shown, not shown yet.
-    void wlacz() { dozwolony = true; }
-    // Shown when allowed.
-    void zapal() {
-        if (dozwolony) setVisible(true);
-    }
-    void ukryj() {
-        setVisible(false);
-        dozwolony = false;
-    }
-    // As ukryj; the board also hides the shop's trash button.
-    void wylacz() { ukryj(); }
+    // Shown when enabled; nothing otherwise.
+    void zapal();
+    // Disabled and hidden.
+    void ukryj();
+    // Disabled, hidden, and the shop's trash hidden.
+    void wylacz();
+    // Enabled; the visibility stays.
+    void wlacz();
 
-    Sila_Widok* sila() const { return sila_.get(); }
-    void ustawSile(Sila_Widok* s) { sila_ = s ? s->handle<Sila_Widok>() : platform::Handle<Sila_Widok>(); }
+    // null: no force.
+    void ustawSile(Sila_Widok* sila);
+    Sila_Widok* sila() const;
+    void ustawPanelPrawy(PanelPrawy& panel);
 
-    bool dozwolony = false;
+    // An angle brought into -pi..pi, as the display keeps rotations.
+    static double normalizujKat(double radiany);
+
+    IPlanszaPaneli* plansza = nullptr;
+    SmartImage* grafika = nullptr;
+    SmartImage* obszarDotyku = nullptr;
+    bool wlaczone = true;
+    double kat = 0;
+    double katSily = 0;
+    Wek2 punktStartu;
 
 private:
+    void zbuduj(std::unique_ptr<SmartImage> grafika, std::unique_ptr<SmartImage> obszarDotyku);
+    void onTouch(platform::TouchEvent& event);
+    void wyslijPozycje(Sila_Widok& sila);
+
     platform::Handle<Sila_Widok> sila_;
+    platform::Handle<PanelPrawy> panelPrawy_;
+    int dotyk_ = -1;  // the touch turning the ring, -1 when none
 };

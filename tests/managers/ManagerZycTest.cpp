@@ -61,6 +61,8 @@ TEST_F(ManagerZycTest, FirstRunStartsAtSixtyAndSavesAtOnce) {
     EXPECT_TRUE(zycia().zuzyteBaterie.empty());
     EXPECT_EQ(stored("life"), 60.0);
     EXPECT_EQ(stored("lifeCzasZapisu"), static_cast<double>(clock->wallMillis()));
+    // A board opened before the first load waits for this to enable Start.
+    EXPECT_TRUE(screen.startUsable());
 }
 
 TEST_F(ManagerZycTest, EnergyRegeneratesFromTheSavedStamp) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "elementy/Sila_Widok.h"
+
+#include <cstdint>
+
+// View of the ramp: one centred picture.
+class Pochylnia_Widok : public Sila_Widok {
+public:
+    static constexpr const char* KLASA = "com.zembrikon.elementy.sily.Pochylnia";
+
+    explicit Pochylnia_Widok(std::uint32_t id);
+};

@@ -1,0 +1,130 @@
+#include "workerSystem/RodzajeTestowe.h"
+
+#include "elementy/sily/Pochylnia_Widok.h"
+#include "elementy/sily/Sprezyna_Widok.h"
+#include "workerSystem/MessageType.h"
+#include "workerSystem/Rekordy.h"
+#include "workerSystem/ScenaFizyki.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using rodzaje::rekord;
+
+namespace {
+
+const std::string SPREZYNA = Sprezyna_Widok::KLASA;
+const std::string POCHYLNIA = Pochylnia_Widok::KLASA;
+constexpr double PI = std::numbers::pi;
+
+void obroc(SesjaWorkera& s, int id, double x, double y, double rot) {
+    platform::ByteBuffer b;
+    Rekordy::zapiszPozycjeSily(b, {id, x, y, rot});
+    s.wyslijRekord(MessageType::UPDATE_FORCE, b);
+}
+
+}  // namespace
+
+// The launch replaces the velocity by 660 px/s in the direction the spring
+// faces, whatever the body brought, and keeps its spin.
+TEST(SprezynaFizyka, LaunchFollowsTheSpringsRotationWhateverTheIncomingVelocity) {
+    struct Case {
+        double rot;
+        cpVect przed;
+        cpVect po;
+    };
+    const Case cases[] = {
+        {0, cpv(0, 300), cpv(0, -660)},
+        {0, cpv(-250, 1200), cpv(0, -660)},
+        {PI / 2, cpv(0, 40), cpv(660, 0)},
+        {PI, cpv(10, -90), cpv(0, 660)},
+        {-PI / 2, cpv(0, 0), cpv(-660, 0)},
+        {PI / 4, cpv(5, 5), cpv(660 / std::sqrt(2.0), -660 / std::sqrt(2.0))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rot);
+        SesjaWorkera s;
+        s.zbuduj({rekord(0, rodzaje::PILKA, 100, 100)});
+        s.dodajSile(4, SPREZYNA, 300, 300);
+        obroc(s, 4, 300, 300, c.rot);
+        auto& pilka = s.scena().przeszkody[0]->body;
+        pilka.setVelocity(c.przed);
+        pilka.setAngularVelocity(2.5);
+        s.scena().sily.at(4)->odbij(pilka);
+        EXPECT_NEAR(pilka.velocity().x, c.po.x, 1e-3);  // the rotation travels as a 32-bit float
+        EXPECT_NEAR(pilka.velocity().y, c.po.y, 1e-3);
+        EXPECT_EQ(pilka.angularVelocity(), 2.5);
+    }
+}
+
+// A ball falling on a spring is thrown back up at 660 px/s (less what gravity
+// took since), the report names the spring's force id, and the kinematic
+// spring itself stays where it was put.
+TEST(SprezynaFizyka, FallingBallIsThrownUpAndTheBounceNamesTheForce) {
+    SesjaWorkera s;
+    s.zbuduj({rekord(0, rodzaje::PILKA, 300, 150)});
+    s.dodajSile(7, SPREZYNA, 300, 250);
+    bool odbita = false;
+    Ramka poOdbiciu;
+    for (int i = 0; i < 120 && !odbita; ++i) {
+        s.wyslij(MessageType::STEP);
+        for (const platform::Message& m : s.odbierz()) {
+            if (m.code == MessageType::SPRING_BOUNCE) {
+                EXPECT_EQ(m.value(0), 7);
+                odbita = true;
+            } else if (m.code == MessageType::POSITIONS && odbita) {
+                poOdbiciu = Ramka::czytaj(m);
+            }
+        }
+    }
+    ASSERT_TRUE(odbita);
+    // At most two sub-steps of gravity (5 px/s each) after the launch.
+    EXPECT_NEAR(poOdbiciu.vy, -660, 10.0 + 1e-9);
+    EXPECT_LE(poOdbiciu.vy, -650);
+    EXPECT_NEAR(poOdbiciu.vx, 0, 1e-9);
+    const auto& sprezyna = s.scena().sily.at(7)->body;
+    EXPECT_EQ(sprezyna.position().x, 300);
+    EXPECT_EQ(sprezyna.position().y, 250);
+}
+
+// The ramp's upper plank is 26 px above its centre: a ball dropped on a flat
+// ramp comes to rest on it; turned by 0.3 rad the ball rolls down to the right
+// while the kinematic ramp does not move.
+TEST(PochylniaFizyka, BallRestsOnTheUpperPlankAndRollsDownWhenTurned) {
+    {
+        SesjaWorkera s;
+        s.zbuduj({rekord(0, rodzaje::PILKA, 300, 250)});
+        s.dodajSile(0, POCHYLNIA, 300, 300);
+        Ramka r;
+        for (int i = 0; i < 240; ++i) {
+            s.wyslij(MessageType::STEP);
+            r = Ramka::czytaj(s.odbierz().back());
+        }
+        ASSERT_NE(r.znajdz(0), nullptr);
+        EXPECT_NEAR(r.znajdz(0)->y, 300 - 26 - 10.5, 0.6);
+        EXPECT_NEAR(r.znajdz(0)->x, 300, 0.5);
+    }
+    {
+        SesjaWorkera s;
+        s.zbuduj({rekord(0, rodzaje::PILKA, 280, 240)});
+        s.dodajSile(0, POCHYLNIA, 300, 300);
+        obroc(s, 0, 300, 300, 0.3);
+        Ramka r;
+        for (int i = 0; i < 60; ++i) {
+            s.wyslij(MessageType::STEP);
+            r = Ramka::czytaj(s.odbierz().back());
+        }
+        ASSERT_NE(r.znajdz(0), nullptr);
+        EXPECT_GT(r.znajdz(0)->x, 300);
+        EXPECT_GT(r.vx, 0);
+        EXPECT_EQ(r.znajdz(0), &r.ciala.front());  // the ramp is no part of the frame
+        const auto& rampa = s.scena().sily.at(0)->body;
+        EXPECT_EQ(rampa.position().x, 300);
+        EXPECT_EQ(rampa.position().y, 300);
+        EXPECT_FLOAT_EQ(static_cast<float>(rampa.angle()), 0.3f);
+    }
+}

@@ -1,0 +1,186 @@
+#include "core/Game.h"
+#include "core/Plansza.h"
+#include "elementy/Sila_Widok.h"
+#include "elementy/sily/Sprezyna_Widok.h"
+#include "Gizmaro.h"
+#include "headless/GraczSil.h"
+#include "managers/ManagerPlansz.h"
+#include "managers/ManagerPrzeszkod.h"
+#include "managers/ManagerZyc.h"
+#include "managers/SoundManager.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/DisposalQueue.h"
+#include "platform/display/Stage.h"
+#include "platform/tween/Juggler.h"
+#include "screens/PlayScreen.h"
+#include "support/ManualClockInstalled.h"
+#include "support/TempStoreDir.h"
+#include "support/TestData.h"
+#include "ui/PanelLewy.h"
+#include "ui/PanelPrawy.h"
+#include "ui/Przeciaganie.h"
+#include "ui/SilaKontener.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+const std::string SPREZYNA = "com.zembrikon.elementy.sily.Sprezyna";
+
+// The game with its inline worker, the built pictures at scale 1 (the shop's
+// icons and the ring's pixel-exact hit test need them) and a catalogue of one
+// board that a spring turned by 0.6 solves.
+class SilyNaPlanszy : public testsupport::TempStoreDir {
+protected:
+    void SetUp() override {
+        TempStoreDir::SetUp();
+        Gizmaro::obliczMetryki(800, 480, 160);
+        Game::graUruchomiona = false;
+        Plansza::graTrwa = Plansza::planszaUkonczona = Plansza::trwaReset = false;
+        ManagerZyc::instance().zapomnij();
+        SoundManager::instance().zapomnij();
+        platform::Juggler::main().purge();
+        ManagerPrzeszkod::instance().wyczysc();
+        assets = platform::AssetManager::create(1.0f, std::filesystem::path(GIZMARO_BUILD_DIR) / "assets", nullptr);
+        ASSERT_TRUE(assets);
+        assets->loadAll();
+        platform::AssetManager::setCurrent(assets.get());
+
+        Game::Ustawienia u;
+        u.trybWorkera = platform::Worker::Mode::Inline;
+        u.ladujAssety = false;
+        game = stage.addChild(std::make_unique<Game>(std::move(u)));
+        game->postepLadowania(1.0);
+        ASSERT_TRUE(ManagerPlansz::wczytajKatalog(testsupport::testData("sily.xml")));
+        for (int i = 0; i < 120 && !game->uslugiUruchomione(); ++i) klatka();
+        game->zmienEkran(Game::PLAY_SCREEN);
+        ekran = dynamic_cast<PlayScreen*>(game->aktualnyEkran());
+        ASSERT_NE(ekran, nullptr);
+        plansza = ekran->planszaGry;
+        plansza->wczytajPlansze(0, 2);
+    }
+    void TearDown() override {
+        if (game) {
+            game->zatrzymajWorkera();
+            game->destroy();
+        }
+        platform::DisposalQueue::instance().flush();
+        platform::Juggler::main().purge();
+        platform::AssetManager::setCurrent(nullptr);
+        SoundManager::instance().zapomnij();
+        ManagerZyc::instance().zapomnij();
+        Game::graUruchomiona = false;
+        TempStoreDir::TearDown();
+    }
+    void klatka() {
+        constexpr double dt = 1.0 / 60.0;
+        clock->advance(dt);
+        game->klatka();
+        platform::Juggler::main().advanceTime(dt);
+        stage.advanceTime(dt);
+        platform::DisposalQueue::instance().flush();
+    }
+    void postaw(const std::string& klasa, double x, double y, double rot) {
+        for (long k = 0; k < GraczSil::KLATKI; ++k) {
+            ASSERT_TRUE(GraczSil::klatkaRuchu(k, klasa, x, y, rot, stage, *ekran)) << k;
+            klatka();
+        }
+    }
+    // Frames from Start until the board is won (0: not within the limit).
+    int doWygranej(int limit = 400) {
+        plansza->startGry();
+        for (int i = 1; i <= limit; ++i) {
+            klatka();
+            if (Plansza::planszaUkonczona) return i;
+        }
+        return 0;
+    }
+
+    testsupport::ManualClockInstalled clock;
+    platform::Stage stage;
+    std::unique_ptr<platform::AssetManager> assets;
+    Game* game = nullptr;
+    PlayScreen* ekran = nullptr;
+    Plansza* plansza = nullptr;
+};
+
+}  // namespace
+
+// Bought, dropped and turned through the touch path, the spring throws the
+// ball into the hole; the coins left score, and nothing is won without it.
+TEST_F(SilyNaPlanszy, SpringBoughtDroppedAndTurnedByTouchWinsTheBoard) {
+    PanelPrawy& sklep = *ekran->panelPrawy;
+    EXPECT_EQ(sklep.monety(), 3);
+    postaw(SPREZYNA, 200, 300, 0.6);
+    ASSERT_EQ(plansza->postawioneSily.size(), 1u);
+    Sila_Widok& sila = *plansza->postawioneSily.front();
+    EXPECT_NEAR(sila.x(), 200, 1.0);
+    EXPECT_NEAR(sila.y(), 300, 1.0);
+    EXPECT_NEAR(sila.rotation(), 0.6, 0.01);
+    EXPECT_EQ(sklep.monety(), 1);
+    EXPECT_EQ(sklep.wydaneMonety, 2u);
+    EXPECT_TRUE(sklep.ukryty);
+    EXPECT_TRUE(sklep.koszBtn->visible());  // the force was touched
+    EXPECT_TRUE(Plansza::przeciaganie->visible());
+
+    const int klatki = doWygranej();
+    EXPECT_GT(klatki, 0);
+    EXPECT_EQ(plansza->wynik, 1000 * 1 + 500);
+    // The start switched the ring and the trash off and closed both panels.
+    EXPECT_FALSE(Plansza::przeciaganie->visible());
+    EXPECT_FALSE(sklep.koszBtn->visible());
+    EXPECT_TRUE(ekran->panelLewy->ukryty);
+    // The bounce reached the spring's view: its clip has played.
+    auto* sprezyna = dynamic_cast<Sprezyna_Widok*>(&sila);
+    ASSERT_NE(sprezyna, nullptr);
+    EXPECT_GT(sprezyna->animacja->currentFrame(), 0);
+}
+
+TEST_F(SilyNaPlanszy, StartWithNoForcePlacedDoesNotWin) { EXPECT_EQ(doWygranej(), 0); }
+
+// The trash refunds the force last touched and takes it off the board; a
+// second press finds nothing to refund. A force touched during an attempt
+// stops it.
+TEST_F(SilyNaPlanszy, TrashRefundsThePlacedForceOnce) {
+    PanelPrawy& sklep = *ekran->panelPrawy;
+    postaw(SPREZYNA, 300, 300, 0);
+    ASSERT_EQ(plansza->postawioneSily.size(), 1u);
+    Sila_Widok* sila = plansza->postawioneSily.front();
+    plansza->startGry();
+    klatka();
+    ASSERT_TRUE(Plansza::graTrwa);
+    const platform::Point p = sila->localToGlobal({0, 0});
+    stage.touch(1, platform::TouchPhase::Began, p);
+    stage.touch(1, platform::TouchPhase::Ended, p);
+    EXPECT_FALSE(Plansza::graTrwa);
+    EXPECT_TRUE(sklep.koszBtn->visible());
+    for (int i = 0; i < 70; ++i) klatka();  // the return after the reset
+    const platform::Rectangle kosz = sklep.koszBtn->bounds(nullptr);
+    const platform::Point k{kosz.x + kosz.width / 2, kosz.y + kosz.height / 2};
+    stage.touch(2, platform::TouchPhase::Began, k);
+    stage.touch(2, platform::TouchPhase::Ended, k);
+    klatka();
+    EXPECT_TRUE(plansza->postawioneSily.empty());
+    EXPECT_EQ(sklep.monety(), 3);
+    EXPECT_EQ(sklep.wydaneMonety, 0u);
+    EXPECT_FALSE(sklep.koszBtn->visible());
+    EXPECT_FALSE(Plansza::przeciaganie->visible());
+    EXPECT_EQ(plansza->wybranaPostawionaSila(), nullptr);
+}
+
+// Opening the left panel during an attempt stops it.
+TEST_F(SilyNaPlanszy, LeftPanelStopsARunningAttempt) {
+    plansza->startGry();
+    klatka();
+    ASSERT_TRUE(Plansza::graTrwa);
+    const platform::Rectangle b = ekran->panelLewy->pokazUkryj->bounds(nullptr);
+    const platform::Point p{b.x + b.width / 2, b.y + b.height / 2};
+    stage.touch(1, platform::TouchPhase::Began, p);
+    stage.touch(1, platform::TouchPhase::Ended, p);
+    EXPECT_FALSE(Plansza::graTrwa);
+    EXPECT_FALSE(ekran->panelLewy->ukryty);
+}

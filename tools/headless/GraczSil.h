@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Stage;
+}
+class PlayScreen;
+
+// The touches a player makes to buy one force: open the shop, drag the
+// force's icon onto a board point, close the shop and, when the force is to
+// be turned, touch it and drag the rotation ring by that angle. Everything
+// goes through the stage's touch path; the positions are read from the
+// screen on the frame they are used.
+class GraczSil {
+public:
+    // Frames the whole move takes.
+    static constexpr long KLATKI = 66;
+
+    // The full class name of a shop force from its short or full name
+    // ("Sprezyna"); empty when the shop sells no such force.
+    static std::string klasa(const std::string& nazwa);
+
+    // The touches of frame `klatka` (0 to KLATKI - 1) of the move that puts
+    // `klasa` at board point (x, y) turned by `rot` radians. False, with a
+    // line on stderr, when the screen lacks what that frame needs.
+    static bool klatkaRuchu(long klatka, const std::string& klasa, double x, double y, double rot,
+                            platform::Stage& stage, PlayScreen& ekran);
+};
