@@ -14,7 +14,6 @@
 #include "platform/clock/Clock.h"
 #include "screens/ObstaclesScreen.h"
 #include "screens/PlayScreen.h"
-#include "screens/PustyEkran.h"
 #include "screens/SettingsScreen.h"
 #include "screens/WelcomeScreen.h"
 #include "screens/WyborPlanszyScreen.h"

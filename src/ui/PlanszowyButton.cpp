@@ -72,7 +72,7 @@ void PlanszowyButton::wczytajPlansze() {
     IScreen* ekran = g->aktualnyEkran();
     auto* plansza = ekran ? dynamic_cast<IWczytywaniePlanszy*>(ekran->plansza()) : nullptr;
     if (!plansza) {
-        std::fprintf(stderr, "level button: the play screen has no board to load set %u, board %u\n", set, nr);
+        std::fprintf(stderr, "level button: no board to load set %u, board %u on\n", set, nr);
         return;
     }
     plansza->wczytajPlansze(set, nr);

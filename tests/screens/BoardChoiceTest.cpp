@@ -12,7 +12,6 @@
 namespace {
 
 using testsupport::MenuApp;
-using testsupport::StandInPlayScreen;
 
 class BoardChoice : public testsupport::TempStoreDir {
 protected:
@@ -143,11 +142,10 @@ TEST_F(BoardChoice, ThePageAndTheButtonsSurviveAVisitToABoard) {
     const std::set<PlanszowyButton*> before(s->planszoweButtony.begin(), s->planszoweButtony.end());
     for (int visit = 0; visit < 3; ++visit) {
         m.tap(m.screen<WyborPlanszyScreen>()->planszoweButtony.at(2));
-        auto* play = m.screen<StandInPlayScreen>();
-        ASSERT_NE(play, nullptr);
-        EXPECT_EQ(play->board.loads, (std::vector<std::pair<unsigned, unsigned>>{{0, 18}})) << "one load per press";
+        EXPECT_EQ(m.boardShown(), std::make_pair(0u, 18u));
+        EXPECT_EQ(m.playScreensBuilt, visit + 1) << "one switch per press";
         EXPECT_EQ(ManagerButtonow::instance().ileWPuli(), before.size() + 0u);
-        m.tap(play->toBoardChoice);
+        m.leaveBoard();
     }
     s = m.screen<WyborPlanszyScreen>();
     ASSERT_NE(s, nullptr);

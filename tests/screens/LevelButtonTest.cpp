@@ -12,7 +12,6 @@
 namespace {
 
 using testsupport::MenuApp;
-using testsupport::StandInPlayScreen;
 
 class LevelButton : public testsupport::TempStoreDir {};
 
@@ -94,9 +93,8 @@ TEST_F(LevelButton, PressOpensItsBoardOnThePlayScreen) {
     m.tap(boards->planszoweButtony.at(14));  // board 15: locked
     ASSERT_EQ(m.screen<WyborPlanszyScreen>(), boards);
     m.tap(boards->planszoweButtony.at(11));
-    auto* play = m.screen<StandInPlayScreen>();
-    ASSERT_NE(play, nullptr);
-    EXPECT_EQ(play->board.loads, (std::vector<std::pair<unsigned, unsigned>>{{2, 12}}));
+    EXPECT_EQ(m.boardShown(), std::make_pair(2u, 12u));
+    EXPECT_EQ(m.playScreensBuilt, 1);
     EXPECT_EQ(m.game->historiaEkranow().back(), Game::WYBORPLANSZY_SCREEN) << "the play screen is never recorded";
 }
 

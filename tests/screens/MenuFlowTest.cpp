@@ -14,15 +14,16 @@
 namespace {
 
 using testsupport::MenuApp;
-using testsupport::StandInPlayScreen;
 
 class MenuFlow : public testsupport::TempStoreDir {};
 
 // From a clean store, taps alone: the privacy bubble, the notch bubble, Play,
-// the card of set 0, board 1, then back out to the welcome screen.
+// the card of set 0, board 1, then back out to the welcome screen (off the
+// board as the in-game left panel leads, then by the back button).
 TEST_F(MenuFlow, TapsLeadFromAFirstRunIntoBoardOneAndBack) {
     MenuApp m(800, 480);
-    m.start(testsupport::catalogueXml({20, 10}, 1));
+    m.start();  // the built catalogue
+    ASSERT_GT(ManagerPlansz::ileSetow(), 0u);
     auto* welcome = m.screen<WelcomeScreen>();
     ASSERT_NE(welcome, nullptr);
     ASSERT_NE(welcome->oknoPrivacy, nullptr);
@@ -48,12 +49,11 @@ TEST_F(MenuFlow, TapsLeadFromAFirstRunIntoBoardOneAndBack) {
     ASSERT_NE(boards, nullptr);
     ASSERT_FALSE(boards->planszoweButtony.empty());
     m.tap(boards->planszoweButtony.at(0));
-    auto* play = m.screen<StandInPlayScreen>();
-    ASSERT_NE(play, nullptr);
-    EXPECT_EQ(play->board.loads, (std::vector<std::pair<unsigned, unsigned>>{{0, 1}}));
+    EXPECT_EQ(m.boardShown(), std::make_pair(0u, 1u));
+    EXPECT_EQ(m.playScreensBuilt, 1);
     EXPECT_FALSE(m.game->backButton()->visible());
 
-    m.tap(play->toBoardChoice);
+    m.leaveBoard();
     ASSERT_NE(m.screen<WyborPlanszyScreen>(), nullptr);
     m.back();
     ASSERT_NE(m.screen<WyborSetuScreen>(), nullptr);
@@ -95,7 +95,7 @@ TEST_F(MenuFlow, BackHistoryAcrossTheMenus) {
             else if (step == "obstacles") m.tap(m.screen<WelcomeScreen>()->obstaclesBtn);
             else if (step == "set0") m.tap(m.screen<WyborSetuScreen>()->karty.at(0));
             else if (step == "board1") m.tap(m.screen<WyborPlanszyScreen>()->planszoweButtony.at(0));
-            else if (step == "boards") m.tap(m.screen<StandInPlayScreen>()->toBoardChoice);
+            else if (step == "boards") m.leaveBoard();
             else if (step == "settings" && m.screen<WelcomeScreen>()) m.tap(m.screen<WelcomeScreen>()->btnSettings);
             else if (step == "settings") m.game->zmienEkran(Game::SETTINGS_SCREEN);
             else FAIL() << step;

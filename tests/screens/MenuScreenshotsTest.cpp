@@ -7,6 +7,7 @@
 #include "screens/WyborSetuScreen.h"
 #include "support/MenuApp.h"
 #include "support/TempStoreDir.h"
+#include "ui/PlanszowyButton.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -85,6 +86,11 @@ TEST_P(MenuScreenshots, EveryScreen) {
     shot("08-boards");
     m.tap(m.screen<WyborPlanszyScreen>()->prawaStrzalka);
     shot("09-boards-page2");
+    m.tap(m.screen<WyborPlanszyScreen>()->lewaStrzalka);
+    m.tap(m.screen<WyborPlanszyScreen>()->planszoweButtony.at(0));
+    ASSERT_EQ(m.boardShown(), std::make_pair(0u, 1u));
+    m.seconds(1);
+    shot("10-board1");
     for (const fs::path& p : shots) EXPECT_GT(colours(p), 20u) << p;
 }
 

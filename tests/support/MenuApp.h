@@ -5,8 +5,8 @@
 #include "core/Game.h"
 #include "core/ZapisOdczyt.h"
 #include "interfaces/IDzwiek.h"
-#include "interfaces/IOdbiorcaWorkera.h"
-#include "interfaces/IWczytywaniePlanszy.h"
+#include "core/Plansza.h"
+#include "screens/PlayScreen.h"
 #include "managers/ManagerPlansz.h"
 #include "managers/SoundManager.h"
 #include "platform/app/Application.h"
@@ -24,25 +24,12 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace testsupport {
-
-// A board that records what it is asked to load.
-struct RecordingBoard : IOdbiorcaWorkera, IWczytywaniePlanszy {
-    void ustawPrzeszkode(int, double, double, double, double) override {}
-    void ustawPredkoscPilki(double, double) override {}
-    void odswiezPrzeszkody() override {}
-    void zniszczPrzeszkode(int) override {}
-    void uderzPrzeszkode(int, double) override {}
-    void usunJointsa(int, int, int) override {}
-    void odbijSprezyne(int) override {}
-    void resetujPlansze() override {}
-    void wczytajPlansze(unsigned nrSetu, unsigned nrPlanszy) override { loads.emplace_back(nrSetu, nrPlanszy); }
-    std::vector<std::pair<unsigned, unsigned>> loads;
-};
 
 // Music that records its volume.
 struct RecordingMusic : IDzwiek {
@@ -59,24 +46,6 @@ struct RecordingMusic : IDzwiek {
         return channel;
     }
     std::shared_ptr<Channel> channel;
-};
-
-// Stands in for the play screen: its board records loads, and a button in
-// its corner leads to the board choice, as the in-game left panel does.
-struct StandInPlayScreen : IScreen {
-    explicit StandInPlayScreen(Game& game) {
-        setName("play");
-        auto panel = std::make_unique<platform::Quad>(120.0f, 60.0f, 0x336699);
-        panel->setName("to board choice");
-        toBoardChoice = addChild(std::move(panel));
-        platform::Handle<Game> g = game.handle<Game>();
-        toBoardChoice->on<platform::TouchEvent>(platform::events::touch, [g](platform::TouchEvent& e) {
-            if (e.phase() == platform::TouchPhase::Ended && g) g->zmienEkran(Game::WYBORPLANSZY_SCREEN);
-        });
-    }
-    IOdbiorcaWorkera* plansza() override { return &board; }
-    RecordingBoard board;
-    platform::Quad* toBoardChoice = nullptr;
 };
 
 // One set per entry of `boardsPerSet`; each set's card picture is one of the
@@ -102,7 +71,7 @@ inline std::string catalogueXml(const std::vector<int>& boardsPerSet, int open, 
 
 // The real game in a headless application of W x H pixels, on the built
 // assets, with a clean store folder (given by the caller), links recorded
-// instead of opened, and the play screen stood in for.
+// instead of opened, and the play screens built counted.
 class MenuApp {
 public:
     MenuApp(int W, int H, double dpi = 0) {
@@ -133,7 +102,10 @@ public:
         u.renderer = app->renderer();
         auto g = std::make_unique<Game>(std::move(u));
         game = app->stage().addChild(std::move(g));
-        game->ustawFabrykeEkranu(Game::PLAY_SCREEN, [](Game& gra) { return std::make_unique<StandInPlayScreen>(gra); });
+        game->ustawFabrykeEkranu(Game::PLAY_SCREEN, [this](Game& gra) {
+            ++playScreensBuilt;
+            return std::make_unique<PlayScreen>(gra);
+        });
         game->addEventListener(platform::events::enterFrame, [this](platform::Event&) { game->klatka(); });
         if (Assets::assetManager()) Assets::assetManager()->loadAll();
     }
@@ -183,6 +155,17 @@ public:
         tapAt({b.x + b.width / 2, b.y + b.height / 2});
     }
     void back() { tap(game->backButton()); }
+    // Off the board to the board choice, as the in-game left panel does.
+    void leaveBoard() {
+        game->zmienEkran(Game::WYBORPLANSZY_SCREEN);
+        frames(1);
+    }
+    // The set and board (from 1) on the play screen, or nothing.
+    std::optional<std::pair<unsigned, unsigned>> boardShown() const {
+        auto* play = screen<PlayScreen>();
+        if (!play || !play->planszaGry) return std::nullopt;
+        return std::make_pair(play->planszaGry->nrSetu, play->planszaGry->nrPlanszy);
+    }
     // A drag from one point to another (stage units) over a few frames.
     void drag(platform::Point from, platform::Point to) {
         app->stage().touch(0, platform::TouchPhase::Began, from);
@@ -228,6 +211,7 @@ public:
     std::unique_ptr<platform::Application> app;
     Game* game = nullptr;
     std::vector<std::string> links;
+    int playScreensBuilt = 0;
 };
 
 }  // namespace testsupport
