@@ -217,11 +217,11 @@ SET2 = [
 
 
 def place_pickups(b, path):
-    spec = b["pickups"]
-    if not isinstance(spec, str):
+    opis = b["pickups"]
+    if not isinstance(opis, str):
         return
     b["pickups"] = []
-    parts = spec[5:].split(",")
+    parts = opis[5:].split(",")
     kinds = ["Serce", "Bateria"]
     for i, p in enumerate(parts):
         v = float(p)
