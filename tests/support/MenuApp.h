@@ -139,11 +139,13 @@ public:
         tapAt({b.x + b.width / 2, b.y + b.height / 2});
     }
     void back() { tap(game->backButton()); }
-    // Off the board to the board choice, as the in-game left panel does.
-    void leaveBoard() {
-        game->zmienEkran(Game::WYBORPLANSZY_SCREEN);
+    // Straight to a screen (a Game::*_SCREEN id), then one frame.
+    void show(int ekran) {
+        game->zmienEkran(ekran);
         frames(1);
     }
+    // Off the board to the board choice, as the in-game left panel does.
+    void leaveBoard() { show(Game::WYBORPLANSZY_SCREEN); }
     // The set and board (from 1) on the play screen, or nothing.
     std::optional<std::pair<unsigned, unsigned>> boardShown() const {
         auto* play = screen<PlayScreen>();
