@@ -6,6 +6,7 @@
 #include "platform/store/Store.h"
 #include "platform/tween/Juggler.h"
 #include "support/FixtureAssets.h"
+#include "support/RecordingMusic.h"
 #include "support/TempStoreDir.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +15,7 @@
 
 namespace {
 
-struct RecordingMusic : IDzwiek {
-    struct Kanal : IKanal {
-        void stop() override {}
-        void setVolume(double v) override { vol = v; }
-        double volume() const override { return vol; }
-        double positionMs() const override { return 0; }
-        double vol = 0;
-    };
-    std::shared_ptr<IKanal> play(double volume, int repetitions, std::function<void()>) override {
-        plays.push_back({volume, repetitions});
-        auto k = std::make_shared<Kanal>();
-        k->vol = volume;
-        return k;
-    }
-    std::vector<std::pair<double, int>> plays;
-};
+using testsupport::RecordingMusic;
 
 class GizmaroLifecycle : public testsupport::TempStoreDir {
 protected:

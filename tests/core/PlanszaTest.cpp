@@ -17,6 +17,7 @@
 #include "platform/store/Store.h"
 #include "platform/tween/Juggler.h"
 #include "screens/PlayScreen.h"
+#include "support/GameOnStage.h"
 #include "support/ManualClockInstalled.h"
 #include "support/TempStoreDir.h"
 #include "support/TestData.h"
@@ -35,53 +36,13 @@
 
 namespace {
 
-// The game with its real worker, a fixture catalogue and a manual clock; one
-// frame is what the application does per frame.
-class PlanszaGra : public testsupport::TempStoreDir {
+// The game with its real worker on the fixture catalogue.
+class PlanszaGra : public testsupport::GameOnStage {
 protected:
-    void SetUp() override {
-        TempStoreDir::SetUp();
-        Gizmaro::obliczMetryki(800, 480, 160);
-        Game::graUruchomiona = false;
-        Plansza::graTrwa = Plansza::planszaUkonczona = Plansza::trwaReset = false;
-        ManagerZyc::instance().zapomnij();
-        SoundManager::instance().zapomnij();
-        platform::Juggler::main().purge();
-        ManagerPrzeszkod::instance().wyczysc();
-    }
     void uruchom(platform::Worker::Mode tryb = platform::Worker::Mode::Inline) {
-        Game::Ustawienia u;
-        u.trybWorkera = tryb;
-        u.ladujAssety = false;
-        game = stage.addChild(std::make_unique<Game>(std::move(u)));
-        game->postepLadowania(1.0);
-        ASSERT_TRUE(ManagerPlansz::wczytajKatalog(testsupport::testData("plansza.xml")));
-        // The services start one second in; they load energy.
-        for (int i = 0; i < 120 && !game->uslugiUruchomione(); ++i) klatka();
+        startGame("plansza.xml", tryb);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(game->uslugiUruchomione());
-    }
-    void TearDown() override {
-        if (game) {
-            game->zatrzymajWorkera();
-            game->destroy();
-        }
-        platform::DisposalQueue::instance().flush();
-        platform::Juggler::main().purge();
-        SoundManager::instance().zapomnij();
-        ManagerZyc::instance().zapomnij();
-        Game::graUruchomiona = false;
-        TempStoreDir::TearDown();
-    }
-    void klatka() {
-        constexpr double dt = 1.0 / 60.0;
-        clock->advance(dt);
-        game->klatka();
-        platform::Juggler::main().advanceTime(dt);
-        stage.advanceTime(dt);
-        platform::DisposalQueue::instance().flush();
-    }
-    void klatki(int n) {
-        for (int i = 0; i < n; ++i) klatka();
     }
     Plansza& graj(unsigned set, unsigned nr) {
         if (!game) uruchom();
@@ -101,9 +62,6 @@ protected:
     }
     double zycie() const { return ManagerZyc::instance().ileZyc(); }
 
-    testsupport::ManualClockInstalled clock;
-    platform::Stage stage;
-    Game* game = nullptr;
     PlayScreen* ekran = nullptr;
 };
 

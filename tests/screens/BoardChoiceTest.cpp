@@ -17,8 +17,7 @@ class BoardChoice : public testsupport::TempStoreDir {
 protected:
     WyborPlanszyScreen* open(MenuApp& m, unsigned set) {
         Game::_set = set;
-        m.game->zmienEkran(Game::WYBORPLANSZY_SCREEN);
-        m.frames(1);
+        m.show(Game::WYBORPLANSZY_SCREEN);
         return m.screen<WyborPlanszyScreen>();
     }
     static std::vector<unsigned> numbers(const WyborPlanszyScreen& s) {
@@ -166,8 +165,7 @@ TEST_F(BoardChoice, ChoosingASetKeepsThePage) {
     MenuApp m(800, 480);
     m.start(testsupport::catalogueXml({40, 40}, 40));
     Game::nrStrony = 2;
-    m.game->zmienEkran(Game::WYBORSETU_SCREEN);
-    m.frames(1);
+    m.show(Game::WYBORSETU_SCREEN);
     m.tap(m.screen<WyborSetuScreen>()->karty.at(1));
     EXPECT_EQ(Game::_set, 1u);
     auto* s = m.screen<WyborPlanszyScreen>();

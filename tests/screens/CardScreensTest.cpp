@@ -62,8 +62,7 @@ TEST_F(CardScreens, SetChoicePagesAndOpensOnlyOpenSets) {
     m.start(testsupport::catalogueXml({12, 8, 5, 3}, 4, {true, true, false, true}));
     ManagerPlansz::ustawWynik(0, 1, 500, 2);
     Game::nrStrony = 3;
-    m.game->zmienEkran(Game::WYBORSETU_SCREEN);
-    m.frames(1);
+    m.show(Game::WYBORSETU_SCREEN);
     auto* s = m.screen<WyborSetuScreen>();
     ASSERT_EQ(s->karty.size(), 4u);
     EXPECT_EQ(s->mementosLength(), 1);
@@ -96,8 +95,7 @@ TEST_F(CardScreens, SetChoicePagesAndOpensOnlyOpenSets) {
 TEST_F(CardScreens, SetChoiceWithOneSetShowsNoArrows) {
     MenuApp m(800, 480);
     m.start(testsupport::catalogueXml({5}, 1));
-    m.game->zmienEkran(Game::WYBORSETU_SCREEN);
-    m.frames(1);
+    m.show(Game::WYBORSETU_SCREEN);
     auto* s = m.screen<WyborSetuScreen>();
     EXPECT_FLOAT_EQ(s->karty.at(0)->x(), 287.5f);
     EXPECT_FALSE(s->lewaStrzalka->visible());
@@ -121,8 +119,7 @@ TEST_F(CardScreens, ObstacleCardsUnlockWithTheirBoards) {
         SetUp();
         MenuApp m(800, 480);
         m.start(testsupport::catalogueXml({c.boards}, c.open));
-        m.game->zmienEkran(Game::OBSTACLES_SCREEN);
-        m.frames(1);
+        m.show(Game::OBSTACLES_SCREEN);
         auto* s = m.screen<ObstaclesScreen>();
         ASSERT_EQ(s->obstacles.size(), 10u);
         for (int i = 0; i < 10; ++i) EXPECT_EQ(s->obstacles[i]->klodkaImg != nullptr, c.locked[i]) << ObstaclesScreen::karty[i].nazwa;
@@ -134,8 +131,7 @@ TEST_F(CardScreens, ObstacleCardsUnlockWithTheirBoards) {
 TEST_F(CardScreens, ObstacleGalleryPages) {
     MenuApp m(800, 480);
     m.start(testsupport::catalogueXml({60}, 60));
-    m.game->zmienEkran(Game::OBSTACLES_SCREEN);
-    m.frames(1);
+    m.show(Game::OBSTACLES_SCREEN);
     auto* s = m.screen<ObstaclesScreen>();
     EXPECT_EQ(s->mementosLength(), 1);
     EXPECT_TRUE(s->buttony->empty());

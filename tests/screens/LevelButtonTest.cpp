@@ -87,8 +87,7 @@ TEST_F(LevelButton, PressOpensItsBoardOnThePlayScreen) {
     MenuApp m(800, 480);
     m.start(testsupport::catalogueXml({20, 20, 20}, 14));
     Game::_set = 2;
-    m.game->zmienEkran(Game::WYBORPLANSZY_SCREEN);
-    m.frames(1);
+    m.show(Game::WYBORPLANSZY_SCREEN);
     auto* boards = m.screen<WyborPlanszyScreen>();
     m.tap(boards->planszoweButtony.at(14));  // board 15: locked
     ASSERT_EQ(m.screen<WyborPlanszyScreen>(), boards);

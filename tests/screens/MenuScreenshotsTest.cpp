@@ -69,8 +69,7 @@ TEST_P(MenuScreenshots, EveryScreen) {
     shot("02-welcome-notch");
     m.tap(welcome->oknoNotch->nieBtn);
     m.seconds(1.5);
-    m.game->zmienEkran(Game::WELCOME_SCREEN);  // rebuilt: the stars of the saved progress
-    m.frames(1);
+    m.show(Game::WELCOME_SCREEN);  // rebuilt: the stars of the saved progress
     shot("03-welcome");
     m.tap(m.screen<WelcomeScreen>()->btnSettings);
     shot("04-settings");

@@ -15,8 +15,7 @@ protected:
     // Opened at once, while the music still fades in.
     SettingsScreen* open(MenuApp& m) {
         m.start();
-        m.game->zmienEkran(Game::SETTINGS_SCREEN);
-        m.frames(1);
+        m.show(Game::SETTINGS_SCREEN);
         return m.screen<SettingsScreen>();
     }
 };

@@ -16,6 +16,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/store/Store.h"
 #include "platform/tween/Juggler.h"
+#include "support/RecordingMusic.h"
 #include "ui/BackButton.h"
 
 #include <SDL_image.h>
@@ -30,23 +31,6 @@
 #include <vector>
 
 namespace testsupport {
-
-// Music that records its volume.
-struct RecordingMusic : IDzwiek {
-    struct Channel : IKanal {
-        void stop() override {}
-        void setVolume(double v) override { vol = v; }
-        double volume() const override { return vol; }
-        double positionMs() const override { return 0; }
-        double vol = 0;
-    };
-    std::shared_ptr<IKanal> play(double volume, int, std::function<void()>) override {
-        channel = std::make_shared<Channel>();
-        channel->vol = volume;
-        return channel;
-    }
-    std::shared_ptr<Channel> channel;
-};
 
 // One set per entry of `boardsPerSet`; each set's card picture is one of the
 // drawn set cards; the first `open` boards of every set are available.
@@ -155,11 +139,13 @@ public:
         tapAt({b.x + b.width / 2, b.y + b.height / 2});
     }
     void back() { tap(game->backButton()); }
-    // Off the board to the board choice, as the in-game left panel does.
-    void leaveBoard() {
-        game->zmienEkran(Game::WYBORPLANSZY_SCREEN);
+    // Straight to a screen (a Game::*_SCREEN id), then one frame.
+    void show(int ekran) {
+        game->zmienEkran(ekran);
         frames(1);
     }
+    // Off the board to the board choice, as the in-game left panel does.
+    void leaveBoard() { show(Game::WYBORPLANSZY_SCREEN); }
     // The set and board (from 1) on the play screen, or nothing.
     std::optional<std::pair<unsigned, unsigned>> boardShown() const {
         auto* play = screen<PlayScreen>();

@@ -13,6 +13,7 @@
 #include "platform/display/Stage.h"
 #include "platform/tween/Juggler.h"
 #include "screens/PlayScreen.h"
+#include "support/GameOnStage.h"
 #include "support/ManualClockInstalled.h"
 #include "support/TempStoreDir.h"
 #include "support/TestData.h"
@@ -34,55 +35,19 @@ const std::string SPREZYNA = "com.zembrikon.elementy.sily.Sprezyna";
 // The game with its inline worker, the built pictures at scale 1 (the shop's
 // icons and the ring's pixel-exact hit test need them) and a catalogue of one
 // board that a spring turned by 0.6 solves.
-class SilyNaPlanszy : public testsupport::TempStoreDir {
+class SilyNaPlanszy : public testsupport::GameOnStage {
 protected:
     void SetUp() override {
-        TempStoreDir::SetUp();
-        Gizmaro::obliczMetryki(800, 480, 160);
-        Game::graUruchomiona = false;
-        Plansza::graTrwa = Plansza::planszaUkonczona = Plansza::trwaReset = false;
-        ManagerZyc::instance().zapomnij();
-        SoundManager::instance().zapomnij();
-        platform::Juggler::main().purge();
-        ManagerPrzeszkod::instance().wyczysc();
-        assets = platform::AssetManager::create(1.0f, std::filesystem::path(GIZMARO_BUILD_DIR) / "assets", nullptr);
-        ASSERT_TRUE(assets);
-        assets->loadAll();
-        platform::AssetManager::setCurrent(assets.get());
-
-        Game::Ustawienia u;
-        u.trybWorkera = platform::Worker::Mode::Inline;
-        u.ladujAssety = false;
-        game = stage.addChild(std::make_unique<Game>(std::move(u)));
-        game->postepLadowania(1.0);
-        ASSERT_TRUE(ManagerPlansz::wczytajKatalog(testsupport::testData("sily.xml")));
-        for (int i = 0; i < 120 && !game->uslugiUruchomione(); ++i) klatka();
+        GameOnStage::SetUp();
+        loadBuiltAssets();
+        if (HasFatalFailure()) return;
+        startGame("sily.xml");
+        if (HasFatalFailure()) return;
         game->zmienEkran(Game::PLAY_SCREEN);
         ekran = dynamic_cast<PlayScreen*>(game->aktualnyEkran());
         ASSERT_NE(ekran, nullptr);
         plansza = ekran->planszaGry;
         plansza->wczytajPlansze(0, 2);
-    }
-    void TearDown() override {
-        if (game) {
-            game->zatrzymajWorkera();
-            game->destroy();
-        }
-        platform::DisposalQueue::instance().flush();
-        platform::Juggler::main().purge();
-        platform::AssetManager::setCurrent(nullptr);
-        SoundManager::instance().zapomnij();
-        ManagerZyc::instance().zapomnij();
-        Game::graUruchomiona = false;
-        TempStoreDir::TearDown();
-    }
-    void klatka() {
-        constexpr double dt = 1.0 / 60.0;
-        clock->advance(dt);
-        game->klatka();
-        platform::Juggler::main().advanceTime(dt);
-        stage.advanceTime(dt);
-        platform::DisposalQueue::instance().flush();
     }
     void postaw(const std::string& klasa, double x, double y, double rot) {
         for (long k = 0; k < GraczSil::KLATKI; ++k) {
@@ -100,10 +65,6 @@ protected:
         return 0;
     }
 
-    testsupport::ManualClockInstalled clock;
-    platform::Stage stage;
-    std::unique_ptr<platform::AssetManager> assets;
-    Game* game = nullptr;
     PlayScreen* ekran = nullptr;
     Plansza* plansza = nullptr;
 };
