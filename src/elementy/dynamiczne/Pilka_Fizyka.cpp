@@ -1,27 +1,18 @@
 #include "elementy/dynamiczne/Pilka_Fizyka.h"
 
-#include "workerSystem/SimulationWorker.h"
-
-#include <exception>
 
 Pilka_Fizyka::Pilka_Fizyka(platform::physics::Space&, SimulationWorker* simulationWorker, int id, double posX,
                            double posY, double kat, double skala, int, int idObiektPowiazany)
     : Przeszkoda_Fizyka(simulationWorker, id, posX, posY, kat, skala) {
-    try {
-        this->idObiektPowiazany = idObiektPowiazany;
-        materialKsztaltow = {0.4, 0.6, 0.38, 3.8, 0.005};
-        // The radius does not follow the record's scale.
-        body.addCircle(PROMIEN, cpvzero, materialKsztaltow);
-        body.build(platform::physics::BodyType::Dynamic);
-        typ = "dynamiczna";
-        material = "stal";
-        nazwa = "pilka";
-        masa = body.mass();
-    } catch (const std::exception& e) {
-        if (simulationWorker) {
-            simulationWorker->sendError(e.what());
-        }
-    }
+    this->idObiektPowiazany = idObiektPowiazany;
+    materialKsztaltow = {0.4, 0.6, 0.38, 3.8, 0.005};
+    // The radius does not follow the record's scale.
+    body.addCircle(PROMIEN, cpvzero, materialKsztaltow);
+    body.build(platform::physics::BodyType::Dynamic);
+    typ = "dynamiczna";
+    material = "stal";
+    nazwa = "pilka";
+    masa = body.mass();
 }
 
 void Pilka_Fizyka::odbij() {

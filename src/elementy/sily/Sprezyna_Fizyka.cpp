@@ -1,28 +1,19 @@
 #include "elementy/sily/Sprezyna_Fizyka.h"
 
-#include "workerSystem/SimulationWorker.h"
-
 #include <cmath>
-#include <exception>
 #include <numbers>
 
 Sprezyna_Fizyka::Sprezyna_Fizyka(SimulationWorker* simulationWorker, unsigned id, double x, double y)
     : Sila_Fizyka(simulationWorker, id, x, y) {
-    try {
-        nazwa = "sprezyna";
-        szer = 119;
-        wys = 59;
-        polygony = {
-            {cpv(105, 33), cpv(60, 38), cpv(60, 42), cpv(105, 37)},
-            {cpv(60, 42), cpv(60, 38), cpv(13, 32), cpv(13, 36)},
-        };
-        wysrodkujPolygony();
-        utworzCialo(platform::physics::BodyType::Kinematic);
-    } catch (const std::exception& e) {
-        if (simulationWorker) {
-            simulationWorker->sendError(e.what());
-        }
-    }
+    nazwa = "sprezyna";
+    szer = 119;
+    wys = 59;
+    polygony = {
+        {cpv(105, 33), cpv(60, 38), cpv(60, 42), cpv(105, 37)},
+        {cpv(60, 42), cpv(60, 38), cpv(13, 32), cpv(13, 36)},
+    };
+    wysrodkujPolygony();
+    utworzCialo(platform::physics::BodyType::Kinematic);
 }
 
 void Sprezyna_Fizyka::odbij(platform::physics::Body& inne) {

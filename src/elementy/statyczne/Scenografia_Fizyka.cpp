@@ -1,29 +1,20 @@
 #include "elementy/statyczne/Scenografia_Fizyka.h"
 
-#include "workerSystem/SimulationWorker.h"
-
-#include <exception>
 
 Scenografia_Fizyka::Scenografia_Fizyka(const OpisScenografii& opis, platform::physics::Space&,
                                        SimulationWorker* simulationWorker, int id, double posX, double posY, double kat,
                                        double skala, int, int idObiektPowiazany)
     : Przeszkoda_Fizyka(simulationWorker, id, posX, posY, kat, skala) {
-    try {
-        this->idObiektPowiazany = idObiektPowiazany;
-        szer = opis.szer;
-        wys = opis.wys;
-        polygony = opis.polygony;
-        nazwa = opis.nazwa;
-        typ = "statyk";
-        if (opis.pktZaczepu) {
-            pktZaczepu = {cpv(opis.pktZaczepu->x, opis.pktZaczepu->y)};
-        }
-        wysrodkujPolygony();
-        skalujPolygony();
-        utworzCialo(platform::physics::BodyType::Static);
-    } catch (const std::exception& e) {
-        if (simulationWorker) {
-            simulationWorker->sendError(e.what());
-        }
+    this->idObiektPowiazany = idObiektPowiazany;
+    szer = opis.szer;
+    wys = opis.wys;
+    polygony = opis.polygony;
+    nazwa = opis.nazwa;
+    typ = "statyk";
+    if (opis.pktZaczepu) {
+        pktZaczepu = {cpv(opis.pktZaczepu->x, opis.pktZaczepu->y)};
     }
+    wysrodkujPolygony();
+    skalujPolygony();
+    utworzCialo(platform::physics::BodyType::Static);
 }
