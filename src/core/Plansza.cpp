@@ -54,23 +54,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Pictures and pick-ups the board makes by class text, registered once.
-void zarejestrujGrafiki() {
-    RejestrWidokow& r = RejestrWidokow::instance();
-    if (!r.grafiki.ma(PrzeciagalnyImage::KLASA))
-        r.grafiki.zarejestruj(PrzeciagalnyImage::KLASA, [](platform::TextureRef t, const std::string& nazwa) {
-            return std::make_unique<PrzeciagalnyImage>(std::move(t), nazwa);
-        });
-    if (!r.grafiki.ma(Serce::KLASA))
-        r.grafiki.zarejestruj(Serce::KLASA, [](platform::TextureRef, const std::string&) {
-            return std::make_unique<Serce>();
-        });
-    if (!r.grafiki.ma(grafiki::Bateria::KLASA))
-        r.grafiki.zarejestruj(grafiki::Bateria::KLASA, [](platform::TextureRef, const std::string&) {
-            return std::make_unique<grafiki::Bateria>();
-        });
-}
-
 platform::Sprite* warstwa(platform::Sprite& plansza, bool dotykalna) {
     platform::Sprite* w = plansza.addChild(std::make_unique<platform::Sprite>());
     w->setTouchable(dotykalna);
@@ -89,7 +72,6 @@ bool ruchomy(const Przeszkoda_Widok& w) { return w.typ == "dynamiczna" || w.typ 
 }  // namespace
 
 Plansza::Plansza(unsigned wysEkranu, unsigned szerEkranu) : wysEkranu_(wysEkranu), szerEkranu_(szerEkranu) {
-    zarejestrujGrafiki();
     warstwaTloPlanszy = warstwa(*this, false);
     warstwaMid = warstwa(*this, false);
     warstwaFront = warstwa(*this, false);

@@ -14,12 +14,7 @@ RejestrFizyki& RejestrFizyki::instance() {
 }
 
 RejestrFizyki::RejestrFizyki() {
-    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Fizyka",
-                           [](platform::physics::Space& space, SimulationWorker* worker, int id, double x, double y,
-                              double rot, double skala, int warstwa, int powiazany) {
-                               return std::make_unique<Pilka_Fizyka>(space, worker, id, x, y, rot, skala, warstwa,
-                                                                     powiazany);
-                           });
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Fizyka", przeszkoda<Pilka_Fizyka>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](platform::physics::Space& space, SimulationWorker* worker, int id, double x,
@@ -28,12 +23,6 @@ RejestrFizyki::RejestrFizyki() {
                                                                                skala, warstwa, powiazany);
                                });
     }
-    sily.zarejestruj("com.zembrikon.elementy.sily.Sprezyna_Fizyka", [](SimulationWorker* worker, unsigned id, double x,
-                                                                        double y) {
-        return std::make_unique<Sprezyna_Fizyka>(worker, id, x, y);
-    });
-    sily.zarejestruj("com.zembrikon.elementy.sily.Pochylnia_Fizyka", [](SimulationWorker* worker, unsigned id, double x,
-                                                                         double y) {
-        return std::make_unique<Pochylnia_Fizyka>(worker, id, x, y);
-    });
+    sily.zarejestruj("com.zembrikon.elementy.sily.Sprezyna_Fizyka", sila<Sprezyna_Fizyka>());
+    sily.zarejestruj("com.zembrikon.elementy.sily.Pochylnia_Fizyka", sila<Pochylnia_Fizyka>());
 }

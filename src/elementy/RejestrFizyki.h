@@ -27,6 +27,22 @@ public:
 
     static RejestrFizyki& instance();
 
+    // Factories of kinds whose constructors take the factory's own arguments,
+    // so that registering a kind is one line.
+    template <class Rodzaj>
+    static FabrykaPrzeszkody przeszkoda() {
+        return [](platform::physics::Space& space, SimulationWorker* worker, int id, double x, double y, double rot,
+                  double skala, int warstwa, int powiazany) {
+            return std::make_unique<Rodzaj>(space, worker, id, x, y, rot, skala, warstwa, powiazany);
+        };
+    }
+    template <class Rodzaj>
+    static FabrykaSily sila() {
+        return [](SimulationWorker* worker, unsigned id, double x, double y) {
+            return std::make_unique<Rodzaj>(worker, id, x, y);
+        };
+    }
+
     RejestrKlas<FabrykaPrzeszkody> przeszkody;
     RejestrKlas<FabrykaSily> sily;
 

@@ -3,6 +3,9 @@
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/Sila_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
+#include "elementy/grafiki/Bateria.h"
+#include "elementy/grafiki/PrzeciagalnyImage.h"
+#include "elementy/grafiki/Serce.h"
 #include "elementy/sily/Pochylnia_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
@@ -14,10 +17,7 @@ RejestrWidokow& RejestrWidokow::instance() {
 }
 
 RejestrWidokow::RejestrWidokow() {
-    przeszkody.zarejestruj(
-        "com.zembrikon.elementy.dynamiczne::Pilka_Widok",
-        [](std::int32_t id, double x, double y, double rot, double skala, std::uint32_t warstwa,
-           std::int32_t powiazany) { return std::make_unique<Pilka_Widok>(id, x, y, rot, skala, warstwa, powiazany); });
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Widok", przeszkoda<Pilka_Widok>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](std::int32_t id, double x, double y, double rot, double skala,
@@ -26,10 +26,12 @@ RejestrWidokow::RejestrWidokow() {
                                                                               powiazany);
                                });
     }
-    sily.zarejestruj(std::string(Sprezyna_Widok::KLASA) + std::string(SUFIKS),
-                     [](std::uint32_t id) { return std::make_unique<Sprezyna_Widok>(id); });
-    sily.zarejestruj(std::string(Pochylnia_Widok::KLASA) + std::string(SUFIKS),
-                     [](std::uint32_t id) { return std::make_unique<Pochylnia_Widok>(id); });
+    sily.zarejestruj(std::string(Sprezyna_Widok::KLASA) + std::string(SUFIKS), sila<Sprezyna_Widok>());
+    sily.zarejestruj(std::string(Pochylnia_Widok::KLASA) + std::string(SUFIKS), sila<Pochylnia_Widok>());
+
+    grafiki.zarejestruj(PrzeciagalnyImage::KLASA, grafika<PrzeciagalnyImage>());
+    grafiki.zarejestruj(Serce::KLASA, dodatek<Serce>());
+    grafiki.zarejestruj(grafiki::Bateria::KLASA, dodatek<grafiki::Bateria>());
 }
 
 std::unique_ptr<Przeszkoda_Widok> RejestrWidokow::utworzPrzeszkode(const std::string& klasa, std::int32_t id,

@@ -31,6 +31,30 @@ public:
 
     static RejestrWidokow& instance();
 
+    // Factories of kinds whose constructors take the factory's own arguments,
+    // so that registering a kind is one line.
+    template <class Rodzaj>
+    static FabrykaPrzeszkody przeszkoda() {
+        return [](std::int32_t id, double x, double y, double rot, double skala, std::uint32_t warstwa,
+                  std::int32_t powiazany) { return std::make_unique<Rodzaj>(id, x, y, rot, skala, warstwa, powiazany); };
+    }
+    template <class Rodzaj>
+    static FabrykaSily sila() {
+        return [](std::uint32_t id) { return std::make_unique<Rodzaj>(id); };
+    }
+    // A picture kind made from its texture and name.
+    template <class Rodzaj>
+    static FabrykaGrafiki grafika() {
+        return [](platform::TextureRef tekstura, const std::string& nazwa) {
+            return std::make_unique<Rodzaj>(std::move(tekstura), nazwa);
+        };
+    }
+    // A pick-up or board extra, made without arguments.
+    template <class Rodzaj>
+    static FabrykaGrafiki dodatek() {
+        return [](platform::TextureRef, const std::string&) { return std::make_unique<Rodzaj>(); };
+    }
+
     // The view of an element record's class text; throws std::out_of_range
     // naming the text when the kind is not registered.
     std::unique_ptr<Przeszkoda_Widok> utworzPrzeszkode(const std::string& klasa, std::int32_t id, double posX,
