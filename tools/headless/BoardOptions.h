@@ -10,7 +10,8 @@ class Game;
 // button does once the game has started and loaded the energy (about one
 // second in), --start F presses Start at frame F,
 // --until-won MAXFRAMES ends the run on the frame the board is won (at most
-// MAXFRAMES frames). Report fields: won, score, stars, attempts, worker_errors.
+// MAXFRAMES frames). Report fields: won, score, stars, attempts, worker_errors
+// and state_hash (BoardState.h: the element poses when the run ends).
 class BoardOptions {
 public:
     BoardOptions(HeadlessDriver& driver, std::function<Game*()> game);

@@ -233,6 +233,7 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
         for (auto it = from; it != to; ++it) it->second(app);
         const bool more = app.runFrame();
         frameMs_.push_back(app.lastFrameMillis());
+        for (const auto& action : afterFrame_) action();
         if (!more) break;
     }
     if (!reportPath_.empty()) {
