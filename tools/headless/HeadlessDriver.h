@@ -46,6 +46,8 @@ public:
     long frames() const { return frames_; }
     // As --frames N.
     void setFrames(long n) { frames_ = n; }
+    // Off: frame times are not kept (long runs), the report's figures are 0.
+    void keepFrameTimes(bool keep) { keepFrameTimes_ = keep; }
     const std::string& storeDir() const { return storeDir_; }
     const std::string& assetsDir() const { return assetsDir_; }
 
@@ -75,4 +77,5 @@ private:
     std::vector<double> frameMs_;
     std::vector<std::string> pendingShots_;  // to write after this frame is drawn
     bool failed_ = false;
+    bool keepFrameTimes_ = true;
 };
