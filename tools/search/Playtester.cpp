@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Plansza.h"
+#include "core/WorkerKomunikator.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
 #include "elementy/grafiki/PrzeszkodaIkonka.h"
 #include "elementy/statyczne/Dolek.h"
@@ -22,6 +23,7 @@ constexpr double kPonizej = 100;          // below the board by this much: falle
 constexpr double kSpoczynek2 = 4;          // squared speed of a ball at rest, (px/s)^2
 constexpr long kKlatkiSpoczynku = 150;     // frames at rest that end an attempt early
 constexpr long kCoIleSladu = 2;
+constexpr long kMaxCzekania = 3000;
 
 }  // namespace
 
@@ -82,7 +84,13 @@ void Playtester::betweenFrames(platform::Application& app) {
     PlayScreen* e = ekran();
     switch (stan_) {
         case Stan::Ladowanie:
+            // A board that never loads (not open, or no assets) ends the run.
+            if (!e && ++czekanie_ > kMaxCzekania) {
+                app.quit();
+                stan_ = Stan::Koniec;
+            }
             if (!e) return;
+            czekanie_ = 0;
             if (!ogloszony_) ready_(info());
             ogloszony_ = true;
             stan_ = Stan::Gotowy;
@@ -158,6 +166,12 @@ void Playtester::zakoncz(bool placed, bool won) {
     done_(wynik_);
     stan_ = Stan::Ladowanie;
     if (!e) return;
+    // Reports still on their way (the positions of the last step) belong to
+    // this board: they are taken now, or they would move the next board's views.
+    if (Game* g = game_ ? game_() : nullptr; g && g->workerKomunikator()) {
+        g->workerKomunikator()->czekajNaWorkera();
+        g->workerKomunikator()->odbierzWiadomosci();
+    }
     // A fresh board for the next attempt, as Replay gives one.
     Plansza& p = *e->planszaGry;
     const unsigned set = p.nrSetu, nr = p.nrPlanszy;

@@ -70,4 +70,5 @@ private:
     std::size_t sila_ = 0;
     long krok_ = 0;
     long spoczynek_ = 0;
+    long czekanie_ = 0;  // frames spent waiting for the board
 };

@@ -39,7 +39,9 @@ std::string opis(const Search::Forces& f) {
 
 }  // namespace
 
-Search::Search(WorkerPool& pool, const Options& options) : pool_(pool), options_(options) {}
+Search::Search(WorkerPool& pool, const Options& options) : pool_(pool), options_(options) {
+    if (!options_.log.empty()) log_ = std::make_unique<std::ofstream>(options_.log, std::ios::trunc);
+}
 
 int Search::cost(const Forces& forces) const {
     int c = 0;
@@ -62,7 +64,14 @@ std::vector<Search::Tried> Search::play(const std::vector<Forces>& placements, b
     }
     std::vector<Playtester::Result> results = pool_.play(attempts);
     std::vector<Tried> tried;
-    for (std::size_t i = 0; i < placements.size(); ++i) tried.push_back({placements[i], std::move(results[i])});
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        if (log_) {
+            nlohmann::json r = Playtester::toJson(results[i]);
+            r.erase("path");
+            *log_ << nlohmann::json{{"attempt", Playtester::toJson(attempts[i])}, {"result", r}}.dump() << '\n';
+        }
+        tried.push_back({placements[i], std::move(results[i])});
+    }
     return tried;
 }
 
@@ -234,11 +243,8 @@ std::optional<Search::Found> Search::find(const std::optional<Forces>& seed) {
         std::vector<Tried> winners;
         for (const Tried& t : tried)
             if (t.result.won) winners.push_back(t);
-        // A seed of this many forces competes; one of more waits for its depth.
-        if (!nasiona.empty() && static_cast<int>(nasiona[0].forces.size()) <= d) {
-            winners.insert(winners.begin(), nasiona[0]);
-            nasiona.clear();
-        }
+        // A winning seed competes by score whatever its number of forces.
+        if (!winners.empty()) winners.insert(winners.begin(), nasiona.begin(), nasiona.end());
         if (options_.verbose)
             std::fprintf(stderr, "  %d force(s): %zu placements tried, %zu won\n", d, tried.size(), winners.size());
         if (!winners.empty()) return best(std::move(winners));

@@ -3,7 +3,10 @@
 #include "search/Playtester.h"
 #include "search/SolutionFile.h"
 
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class WorkerPool;
@@ -29,6 +32,7 @@ public:
         int beam = 6;           // placements kept from one force to the next
         int maxForces = 3;
         bool verbose = false;
+        std::string log;  // every attempt and its result as a JSON line, when named
     };
     struct Forgiveness {
         int won = 0;
@@ -71,4 +75,5 @@ private:
     Options options_;
     Playtester::Result probe_;
     long nextId_ = 1;
+    std::unique_ptr<std::ofstream> log_;
 };

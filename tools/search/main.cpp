@@ -26,7 +26,7 @@ const char* kUsage =
     "       gizmaro-search check [SET BOARD] [--forgiveness] [options]\n"
     "       gizmaro-search hashes [SET BOARD] [options]\n"
     "options: --workers N (4)  --size WxH (160x96)  --solutions DIR  --max-frames F (1800)\n"
-    "         --near PX RAD (6 0.06)  --near-steps K (2)  --max-forces N (3)  --verbose\n";
+    "         --near PX RAD (6 0.06)  --near-steps K (2)  --max-forces N (3)  --log FILE  --verbose\n";
 
 struct Opcje {
     std::string polecenie;
@@ -76,6 +76,7 @@ std::optional<Opcje> czytaj(int argc, char** argv) {
         else if (a == "--workers" && wartosc(1) && liczba(argv[++i], n) && n >= 1 && n <= 64) o.workers = static_cast<int>(n);
         else if (a == "--size" && wartosc(1)) o.size = argv[++i];
         else if (a == "--solutions" && wartosc(1)) o.solutions = argv[++i];
+        else if (a == "--log" && wartosc(1)) o.szukanie.log = argv[++i];
         else if (a == "--max-frames" && wartosc(1) && liczba(argv[++i], n) && n >= 1) o.szukanie.maxFrames = n;
         else if (a == "--max-forces" && wartosc(1) && liczba(argv[++i], n) && n >= 1 && n <= 6) o.szukanie.maxForces = static_cast<int>(n);
         else if (a == "--near-steps" && wartosc(1) && liczba(argv[++i], n) && n >= 1 && n <= 5) o.szukanie.nearSteps = static_cast<int>(n);
