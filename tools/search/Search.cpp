@@ -27,16 +27,6 @@ bool podobne(const Search::Forces& a, const Search::Forces& b) {
     return true;
 }
 
-std::string opis(const Search::Forces& f) {
-    std::string s;
-    for (const auto& x : f) {
-        char t[96];
-        std::snprintf(t, sizeof t, "%s%s %g %g %g", s.empty() ? "" : ", ", x.klasa.c_str(), x.x, x.y, x.rot);
-        s += t;
-    }
-    return s.empty() ? "no force" : s;
-}
-
 }  // namespace
 
 Search::Search(WorkerPool& pool, const Options& options) : pool_(pool), options_(options) {
@@ -210,7 +200,7 @@ std::optional<Search::Found> Search::best(std::vector<Tried> winners) {
         }
         Found f{srodek->forces, srodek->result, cost(srodek->forces), forgiveness(srodek->forces)};
         if (options_.verbose)
-            std::fprintf(stderr, "  candidate %s: score %d, forgiveness %d/%d\n", opis(f.forces).c_str(),
+            std::fprintf(stderr, "  candidate %s: score %d, forgiveness %d/%d\n", SolutionFile::describe(f.forces).c_str(),
                          f.result.score, f.forgiveness.won, f.forgiveness.tried);
         if (!wynik || f.forgiveness.share() > wynik->forgiveness.share()) wynik = std::move(f);
     }
@@ -225,7 +215,7 @@ std::optional<Search::Found> Search::find(const std::optional<Forces>& seed) {
     if (seed && !seed->empty()) {
         nasiona = play({*seed}, false, false);
         if (options_.verbose)
-            std::fprintf(stderr, "  seed %s: %s, score %d\n", opis(*seed).c_str(), nasiona[0].result.won ? "won" : "not won",
+            std::fprintf(stderr, "  seed %s: %s, score %d\n", SolutionFile::describe(*seed).c_str(), nasiona[0].result.won ? "won" : "not won",
                          nasiona[0].result.score);
         if (!nasiona[0].result.won) nasiona.clear();
     }

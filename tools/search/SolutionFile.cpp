@@ -86,6 +86,16 @@ bool SolutionFile::write(const fs::path& file) const {
     return static_cast<bool>(out);
 }
 
+std::string SolutionFile::describe(const std::vector<Force>& forces) {
+    std::string s;
+    for (const Force& f : forces) {
+        char t[96];
+        std::snprintf(t, sizeof t, "%s%s(%g,%g,%g)", s.empty() ? "" : " ", f.klasa.c_str(), f.x, f.y, f.rot);
+        s += t;
+    }
+    return s.empty() ? "-" : s;
+}
+
 std::string SolutionFile::key(unsigned set, unsigned board) {
     char s[32];
     std::snprintf(s, sizeof s, "set%u_board%02u", set, board);

@@ -28,6 +28,8 @@ struct SolutionFile {
     nlohmann::json toJson() const;
     bool write(const std::filesystem::path& file) const;
 
+    // "Sprezyna(276,406,0.32) Pochylnia(...)", "-" for none.
+    static std::string describe(const std::vector<Force>& forces);
     // "set0_board01", the file's name without .json.
     static std::string key(unsigned set, unsigned board);
     std::string key() const { return key(set, board); }

@@ -1,11 +1,10 @@
 // gizmaro-search: finds, records and checks boards' solutions with the game
 // itself; see README.md next to this file.
-#include "managers/ManagerPlansz.h"
+#include "core/Plansza.h"
 #include "search/FreshReplay.h"
 #include "search/Search.h"
 #include "search/SolutionFile.h"
 #include "search/WorkerPool.h"
-#include "ui/PanelPrawy.h"
 
 #include <algorithm>
 #include <chrono>
@@ -97,21 +96,7 @@ fs::path obokProgramu(const char* nazwa) {
     return (ec ? fs::current_path() : self.parent_path()) / nazwa;
 }
 
-// Stars of a score against a reference score, as the board gives them.
-unsigned gwiazdki(double wynik, double wynikMax) {
-    const double r = wynikMax == 0 ? INFINITY : wynik / wynikMax;
-    return r <= 0.65 ? 1 : r <= 0.85 ? 2 : 3;
-}
-
-std::string opis(const std::vector<SolutionFile::Force>& forces) {
-    std::string s;
-    for (const auto& f : forces) {
-        char t[96];
-        std::snprintf(t, sizeof t, "%s%s(%g,%g,%g)", s.empty() ? "" : " ", f.klasa.c_str(), f.x, f.y, f.rot);
-        s += t;
-    }
-    return s.empty() ? "-" : s;
-}
+unsigned gwiazdki(double wynik, double wynikMax) { return Plansza::policzGwiazdki(wynik, wynikMax); }
 
 // Both worker modes of each solution, in fresh games. True when every one
 // is won and both modes end in the same state.
@@ -159,22 +144,16 @@ std::vector<Sprawdzenie> sprawdz(const std::vector<SolutionFile>& rozwiazania, c
 }
 
 std::vector<SolutionFile> rozwiazania(const Opcje& o, bool& ok) {
+    std::vector<fs::path> pliki;
+    if (o.plansza) pliki.push_back(o.solutions / (SolutionFile::key(o.plansza->first, o.plansza->second) + ".json"));
+    else pliki = SolutionFile::list(o.solutions);
     std::vector<SolutionFile> out;
     ok = true;
-    if (o.plansza) {
-        const fs::path p = o.solutions / (SolutionFile::key(o.plansza->first, o.plansza->second) + ".json");
+    for (const fs::path& p : pliki) {
         std::string err;
-        if (auto s = SolutionFile::read(p, &err)) out.push_back(*s);
-        else {
-            std::fprintf(stderr, "gizmaro-search: %s: %s\n", p.c_str(), err.c_str());
-            ok = false;
-        }
-        return out;
-    }
-    for (const fs::path& p : SolutionFile::list(o.solutions)) {
-        std::string err;
-        if (auto s = SolutionFile::read(p, &err)) out.push_back(*s);
-        else {
+        if (auto s = SolutionFile::read(p, &err)) {
+            out.push_back(*s);
+        } else {
             std::fprintf(stderr, "gizmaro-search: %s: %s\n", p.c_str(), err.c_str());
             ok = false;
         }
@@ -237,7 +216,7 @@ int znajdz(const Opcje& o) {
     s.forces = found->forces;
     s.maxFrames = o.szukanie.maxFrames;
     std::printf("best: %s, %d coins, score %d, stars %u, forgiveness %d/%d = %.2f, state %s\n",
-                opis(s.forces).c_str(), found->cost, found->result.score, found->result.stars, found->forgiveness.won,
+                SolutionFile::describe(s.forces).c_str(), found->cost, found->result.score, found->result.stars, found->forgiveness.won,
                 found->forgiveness.tried, found->forgiveness.share(), found->result.hash.c_str());
     int pickups = 0;
     for (const auto& p : board["pickups"]) pickups += p["points"].get<int>();
@@ -282,8 +261,11 @@ int sprawdzWszystkie(const Opcje& o, bool przepiszHashe) {
         }
         double wm = 0;
         std::string wyb;
-        if (o.wybaczanie || true) {
-            WorkerPool pool(pula(o, c.s.set, c.s.board));
+        {
+            // One game tells the board's wynikMax; the forgiveness wants them all.
+            WorkerPool::Options po = pula(o, c.s.set, c.s.board);
+            if (!o.wybaczanie) po.workers = 1;
+            WorkerPool pool(po);
             if (pool.ok()) {
                 wm = pool.board()["wynikMax"];
                 if (o.wybaczanie) {
@@ -295,7 +277,7 @@ int sprawdzWszystkie(const Opcje& o, bool przepiszHashe) {
                 }
             }
         }
-        std::printf("%-13s %-40s %-4s %5d %5u %8g %6ld %-10s %7.2f%s%s%s\n", c.s.key().c_str(), opis(c.s.forces).c_str(),
+        std::printf("%-13s %-40s %-4s %5d %5u %8g %6ld %-10s %7.2f%s%s%s\n", c.s.key().c_str(), SolutionFile::describe(c.s.forces).c_str(),
                     c.wygrana ? "yes" : "NO", c.score, c.stars, wm, c.frames, stan.c_str(), c.sekundyRuchu, wyb.c_str(),
                     c.blad.empty() ? "" : "  ", c.blad.c_str());
         std::fflush(stdout);
