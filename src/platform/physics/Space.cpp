@@ -19,7 +19,6 @@ Space::Space(cpVect gravity, int iterations) : space_(cpSpaceNew()) {
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
     handler->preSolveFunc = &Space::preSolveTrampoline;
     handler->userData = this;
-    pairs_.reserve(256);
     pending_.reserve(32);
     broken_.reserve(16);
 }
@@ -109,13 +108,26 @@ void Space::remove(Joint& joint) {
 
 void Space::setContactListener(cpCollisionType a, cpCollisionType b, ContactListener begin,
                                ContactListener separate) {
-    begin_ = std::move(begin);
-    separate_ = std::move(separate);
+    for (const auto& listener : listeners_) {
+        if (listener->a == a && listener->b == b) {
+            listener->begin = std::move(begin);
+            listener->separate = std::move(separate);
+            return;
+        }
+        if (listener->a == b && listener->b == a) {
+            // The same pair seen from the other side: the callbacks take the bodies swapped.
+            listener->begin = [f = std::move(begin)](Body& x, Body& y) { if (f) f(y, x); };
+            listener->separate = [f = std::move(separate)](Body& x, Body& y) { if (f) f(y, x); };
+            return;
+        }
+    }
+    listeners_.push_back(std::make_unique<Listener>(Listener{this, a, b, std::move(begin), std::move(separate), {}}));
+    listeners_.back()->pairs.reserve(64);
     cpCollisionHandler* handler = cpSpaceAddCollisionHandler(space_, a, b);
     handler->beginFunc = &Space::beginTrampoline;
     handler->separateFunc = &Space::separateTrampoline;
     handler->preSolveFunc = &Space::preSolveTrampoline;
-    handler->userData = this;
+    handler->userData = listeners_.back().get();
 }
 
 void Space::addBreakListener(BreakListener listener) { breakListeners_.push_back(std::move(listener)); }
@@ -139,34 +151,22 @@ void Space::keepError(std::exception_ptr error) {
     }
 }
 
-Space::PairCount* Space::findPair(cpBody* a, cpBody* b) {
-    if (a > b) {
-        std::swap(a, b);
-    }
-    for (PairCount& p : pairs_) {
-        if (p.a == a && p.b == b) {
-            return &p;
-        }
-    }
-    return nullptr;
-}
-
 cpBool Space::beginTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer data) {
-    auto* self = static_cast<Space*>(data);
+    auto* listener = static_cast<Listener*>(data);
     try {
-        self->onShapesBegin(arb);
+        listener->space->onShapesBegin(*listener, arb);
     } catch (...) {
-        self->keepError(std::current_exception());
+        listener->space->keepError(std::current_exception());
     }
     return cpTrue;
 }
 
 void Space::separateTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer data) {
-    auto* self = static_cast<Space*>(data);
+    auto* listener = static_cast<Listener*>(data);
     try {
-        self->onShapesSeparate(arb);
+        listener->space->onShapesSeparate(*listener, arb);
     } catch (...) {
-        self->keepError(std::current_exception());
+        listener->space->keepError(std::current_exception());
     }
 }
 
@@ -181,35 +181,47 @@ cpBool Space::preSolveTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer) {
     return cpTrue;
 }
 
-void Space::onShapesBegin(cpArbiter* arb) {
+// Chipmunk hands a typed handler's shapes in the handler's order (type a
+// first); for a pair of one type either order can come, so that pair is
+// found either way round. The callbacks get the engine's order.
+Space::PairCount* Space::Listener::find(cpBody* x, cpBody* y) {
+    for (PairCount& p : pairs) {
+        if ((p.a == x && p.b == y) || (a == b && p.a == y && p.b == x)) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+void Space::onShapesBegin(Listener& listener, cpArbiter* arb) {
     cpBody* a;
     cpBody* b;
     cpArbiterGetBodies(arb, &a, &b);
-    if (PairCount* pair = findPair(a, b)) {
+    if (PairCount* pair = listener.find(a, b)) {
         ++pair->count;
         return;
     }
-    pairs_.push_back({std::min(a, b), std::max(a, b), 1});
-    if (begin_ && !tearingDown_) {
-        begin_(*Body::fromRaw(a), *Body::fromRaw(b));
+    listener.pairs.push_back({a, b, 1});
+    if (listener.begin && !tearingDown_) {
+        listener.begin(*Body::fromRaw(a), *Body::fromRaw(b));
     }
 }
 
-void Space::onShapesSeparate(cpArbiter* arb) {
+void Space::onShapesSeparate(Listener& listener, cpArbiter* arb) {
     cpBody* a;
     cpBody* b;
     cpArbiterGetBodies(arb, &a, &b);
-    PairCount* pair = findPair(a, b);
+    PairCount* pair = listener.find(a, b);
     if (!pair) {
         return;
     }
     if (--pair->count > 0) {
         return;
     }
-    *pair = pairs_.back();
-    pairs_.pop_back();
-    if (separate_ && !tearingDown_) {
-        separate_(*Body::fromRaw(a), *Body::fromRaw(b));
+    *pair = listener.pairs.back();
+    listener.pairs.pop_back();
+    if (listener.separate && !tearingDown_) {
+        listener.separate(*Body::fromRaw(a), *Body::fromRaw(b));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform::physics {
@@ -36,7 +37,10 @@ public:
     void add(Joint& joint);
     void remove(Joint& joint);
 
-    // Listens for contacts between shapes of collision types a and b.
+    // Listens for contacts between bodies with shapes of collision types a
+    // and b; the callbacks get the body of type a first. One listener per
+    // pair of types: each pair keeps its own callbacks and its own count of
+    // touching shapes, and setting a pair again replaces only that pair's.
     void setContactListener(cpCollisionType a, cpCollisionType b, ContactListener begin,
                             ContactListener separate = {});
     void addBreakListener(BreakListener listener);
@@ -65,6 +69,13 @@ private:
         cpBody* b;
         int count;
     };
+    struct Listener {
+        Space* space;
+        cpCollisionType a, b;
+        ContactListener begin, separate;
+        std::vector<PairCount> pairs;  // body pairs touching, in the listener's order (type a first)
+        PairCount* find(cpBody* a, cpBody* b);
+    };
     struct Pending {
         const void* key;
         std::function<void()> change;
@@ -73,22 +84,19 @@ private:
     static cpBool beginTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
     static void separateTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
     static cpBool preSolveTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
-    void onShapesBegin(cpArbiter* arb);
-    void onShapesSeparate(cpArbiter* arb);
+    void onShapesBegin(Listener& listener, cpArbiter* arb);
+    void onShapesSeparate(Listener& listener, cpArbiter* arb);
     void breakJoints(double dt);
     void applyRollingFriction();
     void runPending();
-    PairCount* findPair(cpBody* a, cpBody* b);
 
     cpSpace* space_;
     std::vector<Body*> bodies_;
     std::vector<Joint*> joints_;
-    std::vector<PairCount> pairs_;
+    std::vector<std::unique_ptr<Listener>> listeners_;
     std::vector<Pending> pending_;
     std::vector<Joint*> broken_;
     std::vector<BreakListener> breakListeners_;
-    ContactListener begin_;
-    ContactListener separate_;
     std::exception_ptr error_;
     bool stepping_ = false;
     bool tearingDown_ = false;

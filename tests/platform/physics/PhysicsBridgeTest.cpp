@@ -152,6 +152,49 @@ TEST(PhysicsContact, TwoShapeBodyTouchingAnotherGivesOneBeginAndOneSeparate) {
     EXPECT_EQ(separates, 1);
 }
 
+// Ground of type 1; a box of type 1 and a box of type 2 land on it. Each
+// listener hears only its own pair, the body of its first type first, and
+// setting one pair again leaves the other pair's callbacks alone.
+TEST(PhysicsContact, EachPairOfCollisionTypesKeepsItsOwnListener) {
+    Space space({0, 600});
+    Material dead;
+    dead.elasticity = 0.0;
+    Body ground;
+    ground.addPolygon(box(400, 20), dead);
+    ground.build(BodyType::Static);
+    ground.setPosition({0, 100});
+    ground.setCollisionType(1);
+    Body one;
+    one.addPolygon(box(10, 10), dead);
+    one.build(BodyType::Dynamic);
+    one.setPosition({-50, 80});
+    one.setCollisionType(1);
+    Body two;
+    two.addPolygon(box(10, 10), dead);
+    two.build(BodyType::Dynamic);
+    two.setPosition({50, 80});
+    two.setCollisionType(2);
+    std::vector<std::pair<Body*, Body*>> first, second, replaced;
+    space.setContactListener(1, 1, [&](Body& a, Body& b) { first.emplace_back(&a, &b); });
+    space.setContactListener(2, 1, [&](Body& a, Body& b) { second.emplace_back(&a, &b); });
+    space.setContactListener(1, 1, [&](Body& a, Body& b) { replaced.emplace_back(&a, &b); });
+    for (Body* b : {&ground, &one, &two}) {
+        space.add(*b);
+    }
+    for (int i = 0; i < 60; ++i) {
+        space.step(kDt);
+    }
+    EXPECT_TRUE(first.empty());
+    ASSERT_FALSE(replaced.empty());
+    for (const auto& [a, b] : replaced) {
+        EXPECT_TRUE((a == &ground && b == &one) || (a == &one && b == &ground));
+    }
+    ASSERT_FALSE(second.empty());
+    for (const auto& pair : second) {
+        EXPECT_EQ(pair, (std::pair{&two, &ground}));
+    }
+}
+
 TEST(PhysicsSpace, CallbackFailureIsRethrownAfterTheStepAndTheSpaceStaysUsable) {
     Space space({0, 600});
     Body ground;
