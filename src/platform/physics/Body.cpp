@@ -28,6 +28,7 @@ Shape& Body::addCircle(double radius, cpVect offset, const Material& material) {
         throw std::logic_error("Body: shapes are added before the body enters a space");
     }
     shapes_.push_back(std::unique_ptr<Shape>(new Shape(*this, radius, offset, material)));
+    shapes_.back()->setCollisionType(collisionType_);
     return *shapes_.back();
 }
 
@@ -36,6 +37,7 @@ Shape& Body::addPolygon(std::span<const cpVect> vertices, const Material& materi
         throw std::logic_error("Body: shapes are added before the body enters a space");
     }
     shapes_.push_back(std::unique_ptr<Shape>(new Shape(*this, vertices, material)));
+    shapes_.back()->setCollisionType(collisionType_);
     return *shapes_.back();
 }
 
@@ -91,6 +93,7 @@ void Body::scaleShapes(double factor) {
 }
 
 void Body::setCollisionType(cpCollisionType type) {
+    collisionType_ = type;
     for (const auto& shape : shapes_) {
         shape->setCollisionType(type);
     }

@@ -41,7 +41,9 @@ public:
     const std::vector<std::unique_ptr<Shape>>& shapes() const { return shapes_; }
     // Scales every shape about the body's origin, relative to the shapes as built.
     void scaleShapes(double factor);
+    // The body's collision type: every shape has it, those added later too.
     void setCollisionType(cpCollisionType type);
+    cpCollisionType collisionType() const { return collisionType_; }
 
     cpVect position() const { return cpBodyGetPosition(body_); }
     void setPosition(cpVect position);
@@ -81,6 +83,7 @@ private:
     double moment_ = 0.0;
     cpVect centroid_{0, 0};
     bool rolls_ = false;
+    cpCollisionType collisionType_ = 0;
 };
 
 }  // namespace platform::physics

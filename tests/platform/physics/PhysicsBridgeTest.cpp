@@ -195,6 +195,36 @@ TEST(PhysicsContact, EachPairOfCollisionTypesKeepsItsOwnListener) {
     }
 }
 
+// The collision type belongs to the body: a shape added after it was set
+// carries it, so the listener hears that shape's contacts.
+TEST(PhysicsContact, ShapesAddedAfterTheBodyGotItsTypeCarryIt) {
+    Space space({0, 600});
+    Material dead;
+    dead.elasticity = 0.0;
+    Body ground;
+    ground.setCollisionType(3);
+    ground.addPolygon(box(400, 20), dead);
+    ground.build(BodyType::Static);
+    ground.setPosition({0, 100});
+    Body bar;
+    bar.setCollisionType(3);
+    bar.addPolygon(box(10, 10, {-30, 0}), dead);
+    bar.addPolygon(box(10, 10, {30, 0}), dead);
+    bar.build(BodyType::Dynamic);
+    bar.setPosition({0, 80});
+    for (const auto& shape : bar.shapes()) {
+        EXPECT_EQ(shape->collisionType(), 3u);
+    }
+    int begins = 0;
+    space.setContactListener(3, 3, [&](Body&, Body&) { ++begins; });
+    space.add(ground);
+    space.add(bar);
+    for (int i = 0; i < 60; ++i) {
+        space.step(kDt);
+    }
+    EXPECT_GE(begins, 1);
+}
+
 TEST(PhysicsSpace, CallbackFailureIsRethrownAfterTheStepAndTheSpaceStaysUsable) {
     Space space({0, 600});
     Body ground;
