@@ -30,6 +30,11 @@ void Obiekt_Fizyczny::utworzCialo(platform::physics::BodyType typCiala) {
     masa = body.mass();
 }
 
+void Obiekt_Fizyczny::skalujKsztalty(double wzgledemZbudowanych) {
+    body.scaleShapes(wzgledemZbudowanych);
+    masa = body.mass();
+}
+
 void Obiekt_Fizyczny::velocity(double vx, double vy) { body.setVelocity({vx, vy}); }
 
 void Obiekt_Fizyczny::polozenieIKat(double x, double y, double rotation) {

@@ -46,6 +46,27 @@ void Body::build(BodyType type) {
         throw std::logic_error("Body: built before it enters a space");
     }
     type_ = type;
+    rolls_ = false;
+    if (type == BodyType::Dynamic) {
+        for (const auto& shape : shapes_) {
+            rolls_ = rolls_ || (shape->kind() == Shape::Kind::Circle && shape->material().rollingFriction > 0.0);
+        }
+    }
+    switch (type) {
+        case BodyType::Static:
+            cpBodySetType(body_, CP_BODY_TYPE_STATIC);
+            break;
+        case BodyType::Kinematic:
+            cpBodySetType(body_, CP_BODY_TYPE_KINEMATIC);
+            break;
+        case BodyType::Dynamic:
+            cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
+            break;
+    }
+    updateMass();
+}
+
+void Body::updateMass() {
     mass_ = 0.0;
     cpVect weighted = cpvzero;
     for (const auto& shape : shapes_) {
@@ -59,27 +80,11 @@ void Body::build(BodyType type) {
         const double m = shape->mass();
         moment_ += shape->momentAboutCentroid(m) + m * cpvlengthsq(cpvsub(shape->centroid(), centroid_));
     }
-    rolls_ = false;
-    if (type == BodyType::Dynamic) {
-        for (const auto& shape : shapes_) {
-            rolls_ = rolls_ || (shape->kind() == Shape::Kind::Circle && shape->material().rollingFriction > 0.0);
-        }
-    }
-
-    switch (type) {
-        case BodyType::Static:
-            cpBodySetType(body_, CP_BODY_TYPE_STATIC);
-            break;
-        case BodyType::Kinematic:
-            cpBodySetType(body_, CP_BODY_TYPE_KINEMATIC);
-            break;
-        case BodyType::Dynamic:
-            cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
-            // A shapeless dynamic body still needs a usable mass for the solver.
-            cpBodySetMass(body_, mass_ > 0.0 ? mass_ : 1.0);
-            cpBodySetMoment(body_, moment_ > 0.0 ? moment_ : 1.0);
-            cpBodySetCenterOfGravity(body_, centroid_);
-            break;
+    if (type_ == BodyType::Dynamic) {
+        // A shapeless dynamic body still needs a usable mass for the solver.
+        cpBodySetMass(body_, mass_ > 0.0 ? mass_ : 1.0);
+        cpBodySetMoment(body_, moment_ > 0.0 ? moment_ : 1.0);
+        cpBodySetCenterOfGravity(body_, centroid_);
     }
 }
 
@@ -87,6 +92,7 @@ void Body::scaleShapes(double factor) {
     for (const auto& shape : shapes_) {
         shape->scale(factor);
     }
+    updateMass();
     if (space_ && type_ == BodyType::Static) {
         cpSpaceReindexShapesForBody(space_->raw(), body_);
     }

@@ -39,7 +39,8 @@ public:
     double moment() const { return moment_; }
     cpVect centroid() const { return centroid_; }
     const std::vector<std::unique_ptr<Shape>>& shapes() const { return shapes_; }
-    // Scales every shape about the body's origin, relative to the shapes as built.
+    // Scales every shape about the body's origin, relative to the shapes as
+    // built; mass, centroid and moment follow the new shapes.
     void scaleShapes(double factor);
     // The body's collision type: every shape has it, those added later too.
     void setCollisionType(cpCollisionType type);
@@ -72,6 +73,9 @@ public:
 private:
     friend class Space;
     friend class Joint;
+    // Mass, centroid and moment from the shapes as they are; a dynamic body
+    // hands them to the engine.
+    void updateMass();
 
     cpBody* body_;
     BodyType type_ = BodyType::Dynamic;

@@ -65,12 +65,27 @@ TEST(PhysicsBody, ImpulseOfThreeSixtyLiftsTheBall) {
     EXPECT_EQ(ball.angularVelocity(), 0.0);
 }
 
-TEST(PhysicsBody, ShapeScaleIsRelativeToTheShapeAsBuilt) {
+// Scaling is relative to the shapes as built, and a dynamic body's mass,
+// centroid and moment follow the new shapes, in the engine too.
+TEST(PhysicsBody, ScaledShapesGiveTheMassCentroidAndMomentOfTheirNewSize) {
+    Material m;
+    m.density = 1.0;
     Body body;
-    body.addPolygon(box(20, 10), Material{});
+    body.addPolygon(box(20, 10, {30, 0}), m);
+    body.build(BodyType::Dynamic);
     body.scaleShapes(0.1);
-    body.scaleShapes(1.0);
-    EXPECT_NEAR(body.shapes()[0]->area(), 200.0, 1e-9);
+    body.scaleShapes(2.0);
+    EXPECT_NEAR(body.shapes()[0]->area(), 800.0, 1e-9);
+    EXPECT_NEAR(body.mass(), 0.8, 1e-12);
+    EXPECT_NEAR(body.centroid().x, 60.0, 1e-9);
+    EXPECT_NEAR(body.moment(), 0.8 * (40 * 40 + 20 * 20) / 12.0, 1e-9);
+    EXPECT_NEAR(cpBodyGetMass(body.raw()), 0.8, 1e-12);
+    EXPECT_NEAR(cpBodyGetMoment(body.raw()), body.moment(), 1e-9);
+    EXPECT_NEAR(cpBodyGetCenterOfGravity(body.raw()).x, 60.0, 1e-9);
+    // An impulse of 8 now gives the heavier body 10 px/s.
+    body.applyImpulse({8, 0});
+    EXPECT_NEAR(body.velocity().x, 10.0, 1e-9);
+    EXPECT_EQ(body.angularVelocity(), 0.0);
     EXPECT_THROW(body.addPolygon(std::vector<cpVect>{{0, 0}, {1, 1}, {2, 2}}, Material{}),
                  std::invalid_argument);
 }
