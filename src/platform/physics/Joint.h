@@ -29,8 +29,11 @@ public:
 
     Body* bodyA() const { return a_; }
     Body* bodyB() const { return b_; }
+    // The space the joint was added to; it is active once both bodies are
+    // in that space too, and waiting for them until then.
     Space* space() const { return space_; }
-    bool active() const { return space_ != nullptr; }
+    bool active() const { return space_ != nullptr && !waiting_; }
+    bool waiting() const { return waiting_; }
     void* userData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
     cpConstraint* raw() const { return constraint_; }
@@ -45,6 +48,7 @@ private:
     Body* b_;
     cpConstraint* constraint_;
     Space* space_ = nullptr;
+    bool waiting_ = false;
     double breakForce_ = INFINITY;
     void* userData_ = nullptr;
 };

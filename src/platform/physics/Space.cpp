@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace platform::physics {
@@ -26,6 +27,9 @@ Space::Space(cpVect gravity, int iterations) : space_(cpSpaceNew()) {
 Space::~Space() {
     tearingDown_ = true;
     stepping_ = false;
+    while (!waiting_.empty()) {
+        remove(*waiting_.back());
+    }
     while (!joints_.empty()) {
         remove(*joints_.back());
     }
@@ -54,6 +58,16 @@ void Space::add(Body& body) {
     }
     body.space_ = this;
     bodies_.push_back(&body);
+    // Joints that waited for this body, in the order they were added.
+    for (std::size_t i = 0; i < waiting_.size();) {
+        Joint& joint = *waiting_[i];
+        if (joint.a_->space_ == this && joint.b_->space_ == this) {
+            waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+            enterSolver(joint);
+        } else {
+            ++i;
+        }
+    }
 }
 
 void Space::remove(Body& body) {
@@ -78,8 +92,16 @@ void Space::remove(Body& body) {
 }
 
 void Space::add(Joint& joint) {
-    if (joint.space_ == this || !joint.a_ || !joint.b_) {
+    if (joint.space_ == this) {
         return;
+    }
+    if (!joint.a_ || !joint.b_) {
+        throw std::logic_error("Space: a joint whose body is gone cannot be added");
+    }
+    for (const Body* body : {joint.a_, joint.b_}) {
+        if (body->space_ && body->space_ != this) {
+            throw std::logic_error("Space: a joint is added to a space while one of its bodies is in another");
+        }
     }
     if (stepping_) {
         postStep(&joint, [this, &joint] { add(joint); });
@@ -88,8 +110,18 @@ void Space::add(Joint& joint) {
     if (joint.space_) {
         joint.space_->remove(joint);
     }
-    cpSpaceAddConstraint(space_, joint.raw());
     joint.space_ = this;
+    if (joint.a_->space_ == this && joint.b_->space_ == this) {
+        enterSolver(joint);
+    } else {
+        joint.waiting_ = true;
+        waiting_.push_back(&joint);
+    }
+}
+
+void Space::enterSolver(Joint& joint) {
+    joint.waiting_ = false;
+    cpSpaceAddConstraint(space_, joint.raw());
     joints_.push_back(&joint);
 }
 
@@ -101,8 +133,13 @@ void Space::remove(Joint& joint) {
         postStep(&joint, [this, &joint] { remove(joint); });
         return;
     }
-    cpSpaceRemoveConstraint(space_, joint.raw());
     joint.space_ = nullptr;
+    if (joint.waiting_) {
+        joint.waiting_ = false;
+        waiting_.erase(std::find(waiting_.begin(), waiting_.end(), &joint));
+        return;
+    }
+    cpSpaceRemoveConstraint(space_, joint.raw());
     joints_.erase(std::find(joints_.begin(), joints_.end(), &joint));
 }
 

@@ -32,8 +32,13 @@ public:
     Space& operator=(const Space&) = delete;
 
     // Adding or removing inside a step is deferred to the end of the sub-step.
+    // A body leaves with its joints, waiting ones too.
     void add(Body& body);
     void remove(Body& body);
+    // A joint whose bodies are not both here yet waits for them and enters
+    // the solver when the second one arrives (a rope can be built before its
+    // owner's body is added). A joint with a body in another space, or with
+    // a body that is gone, is refused with std::logic_error.
     void add(Joint& joint);
     void remove(Joint& joint);
 
@@ -55,7 +60,9 @@ public:
 
     // Bodies in the order they entered (removal keeps the order of the rest).
     const std::vector<Body*>& bodies() const { return bodies_; }
+    // Joints in the solver, in the order they entered; waiting ones apart.
     const std::vector<Joint*>& joints() const { return joints_; }
+    const std::vector<Joint*>& waitingJoints() const { return waiting_; }
     bool contains(const Body& body) const;
     cpVect gravity() const { return cpSpaceGetGravity(space_); }
     cpSpace* raw() const { return space_; }
@@ -89,10 +96,12 @@ private:
     void breakJoints(double dt);
     void applyRollingFriction();
     void runPending();
+    void enterSolver(Joint& joint);
 
     cpSpace* space_;
     std::vector<Body*> bodies_;
     std::vector<Joint*> joints_;
+    std::vector<Joint*> waiting_;
     std::vector<std::unique_ptr<Listener>> listeners_;
     std::vector<Pending> pending_;
     std::vector<Joint*> broken_;

@@ -300,6 +300,53 @@ TEST(PhysicsSpace, BodiesMoveIntoANewSpaceWithTheirJoints) {
     EXPECT_FALSE(joint->active());
 }
 
+// A joint added before its bodies waits, out of the solver (the engine would
+// abort on a joint to a body outside the space), and holds once both are in;
+// a joint to a body in another space is refused and changes nothing.
+TEST(PhysicsSpace, AJointAddedBeforeItsBodiesWaitsForThemAndOneAcrossSpacesIsRefused) {
+    Space space({0, 600});
+    Body anchor;
+    anchor.build(BodyType::Static);
+    Body weight;
+    weight.addCircle(5, cpvzero, Material{});
+    weight.build(BodyType::Dynamic);
+    weight.setPosition({0, 30});
+    auto joint = Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+    space.add(*joint);
+    EXPECT_TRUE(joint->waiting());
+    EXPECT_FALSE(joint->active());
+    EXPECT_EQ(joint->space(), &space);
+    space.add(anchor);
+    space.step(kDt);
+    EXPECT_TRUE(joint->waiting());
+    EXPECT_TRUE(space.joints().empty());
+    space.add(weight);
+    EXPECT_TRUE(joint->active());
+    ASSERT_EQ(space.joints().size(), 1u);
+    for (int i = 0; i < 60; ++i) {
+        space.step(kDt);
+    }
+    EXPECT_NEAR(cpvlength(weight.position()), 30.0, 0.5);
+
+    Space other({0, 600});
+    Body stranger;
+    stranger.addCircle(5, cpvzero, Material{});
+    stranger.build(BodyType::Dynamic);
+    other.add(stranger);
+    auto across = Joint::distance(anchor, stranger, cpvzero, cpvzero, 30, 30);
+    EXPECT_THROW(space.add(*across), std::logic_error);
+    EXPECT_EQ(across->space(), nullptr);
+    EXPECT_EQ(space.joints().size(), 1u);
+    EXPECT_NO_THROW(space.step(kDt));
+    // A waiting joint leaves with its body.
+    space.remove(weight);
+    auto waiting = Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+    space.add(*waiting);
+    space.remove(anchor);
+    EXPECT_EQ(waiting->space(), nullptr);
+    EXPECT_TRUE(space.waitingJoints().empty());
+}
+
 TEST(PhysicsSpace, RollingFrictionSlowsABallRollingOnTheGround) {
     auto spinAfter = [](double rolling) {
         Space space({0, 600});
