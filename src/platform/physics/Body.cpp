@@ -93,9 +93,7 @@ void Body::scaleShapes(double factor) {
         shape->scale(factor);
     }
     updateMass();
-    if (space_ && type_ == BodyType::Static) {
-        cpSpaceReindexShapesForBody(space_->raw(), body_);
-    }
+    reindexStatic();
 }
 
 void Body::setCollisionType(cpCollisionType type) {
@@ -107,15 +105,22 @@ void Body::setCollisionType(cpCollisionType type) {
 
 void Body::setPosition(cpVect position) {
     cpBodySetPosition(body_, position);
-    if (space_ && type_ == BodyType::Static && !space_->locked()) {
-        cpSpaceReindexShapesForBody(space_->raw(), body_);
-    }
+    reindexStatic();
 }
 
 void Body::setAngle(double radians) {
     cpBodySetAngle(body_, radians);
-    if (space_ && type_ == BodyType::Static && !space_->locked()) {
-        cpSpaceReindexShapesForBody(space_->raw(), body_);
+    reindexStatic();
+}
+
+void Body::reindexStatic() {
+    if (space_ && type_ == BodyType::Static) {
+        // Inside a step the index is rebuilt once the sub-step is over.
+        space_->postStep([this] {
+            if (space_) {
+                cpSpaceReindexShapesForBody(space_->raw(), body_);
+            }
+        });
     }
 }
 

@@ -76,6 +76,9 @@ private:
     // Mass, centroid and moment from the shapes as they are; a dynamic body
     // hands them to the engine.
     void updateMass();
+    // A static body's shapes are indexed where they were: moving or scaling
+    // one rebuilds its index entries.
+    void reindexStatic();
 
     cpBody* body_;
     BodyType type_ = BodyType::Dynamic;

@@ -41,12 +41,14 @@ Space::~Space() {
 
 bool Space::contains(const Body& body) const { return body.space_ == this; }
 
+// Inside a step every change is queued as it is, and checked when it runs,
+// after the changes queued before it.
 void Space::add(Body& body) {
-    if (body.space_ == this) {
+    if (stepping_) {
+        postStep([this, &body] { add(body); });
         return;
     }
-    if (stepping_) {
-        postStep(&body, [this, &body] { add(body); });
+    if (body.space_ == this) {
         return;
     }
     if (body.space_) {
@@ -71,11 +73,11 @@ void Space::add(Body& body) {
 }
 
 void Space::remove(Body& body) {
-    if (body.space_ != this) {
+    if (stepping_) {
+        postStep([this, &body] { remove(body); });
         return;
     }
-    if (stepping_) {
-        postStep(&body, [this, &body] { remove(body); });
+    if (body.space_ != this) {
         return;
     }
     for (Joint* joint : body.joints_) {
@@ -92,6 +94,10 @@ void Space::remove(Body& body) {
 }
 
 void Space::add(Joint& joint) {
+    if (stepping_) {
+        postStep([this, &joint] { add(joint); });
+        return;
+    }
     if (joint.space_ == this) {
         return;
     }
@@ -102,10 +108,6 @@ void Space::add(Joint& joint) {
         if (body->space_ && body->space_ != this) {
             throw std::logic_error("Space: a joint is added to a space while one of its bodies is in another");
         }
-    }
-    if (stepping_) {
-        postStep(&joint, [this, &joint] { add(joint); });
-        return;
     }
     if (joint.space_) {
         joint.space_->remove(joint);
@@ -126,11 +128,11 @@ void Space::enterSolver(Joint& joint) {
 }
 
 void Space::remove(Joint& joint) {
-    if (joint.space_ != this) {
+    if (stepping_) {
+        postStep([this, &joint] { remove(joint); });
         return;
     }
-    if (stepping_) {
-        postStep(&joint, [this, &joint] { remove(joint); });
+    if (joint.space_ != this) {
         return;
     }
     joint.space_ = nullptr;
@@ -169,17 +171,12 @@ void Space::setContactListener(cpCollisionType a, cpCollisionType b, ContactList
 
 void Space::addBreakListener(BreakListener listener) { breakListeners_.push_back(std::move(listener)); }
 
-void Space::postStep(const void* key, std::function<void()> change) {
+void Space::postStep(std::function<void()> change) {
     if (!stepping_) {
         change();
         return;
     }
-    for (const Pending& p : pending_) {
-        if (p.key == key) {
-            return;
-        }
-    }
-    pending_.push_back({key, std::move(change)});
+    pending_.push_back(std::move(change));
 }
 
 void Space::keepError(std::exception_ptr error) {
@@ -315,9 +312,9 @@ void Space::applyRollingFriction() {
 }
 
 void Space::runPending() {
-    // A change may queue further changes; they run in this pass too.
+    // A change may queue further changes; they run in this pass too, after it.
     for (std::size_t i = 0; i < pending_.size(); ++i) {
-        auto change = std::move(pending_[i].change);
+        auto change = std::move(pending_[i]);
         try {
             change();
         } catch (...) {

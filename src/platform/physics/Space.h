@@ -50,8 +50,9 @@ public:
                             ContactListener separate = {});
     void addBreakListener(BreakListener listener);
     // Runs `change` once the current sub-step is over (at once outside a
-    // step); a key already waiting in this sub-step is ignored.
-    void postStep(const void* key, std::function<void()> change);
+    // step). Every change is kept and they run in the order they were asked
+    // for, so a body removed and added again within one sub-step ends in.
+    void postStep(std::function<void()> change);
 
     // One sub-step of dt seconds: the engine's step, then broken joints,
     // rolling friction and the deferred changes.
@@ -83,10 +84,6 @@ private:
         std::vector<PairCount> pairs;  // body pairs touching, in the listener's order (type a first)
         PairCount* find(cpBody* a, cpBody* b);
     };
-    struct Pending {
-        const void* key;
-        std::function<void()> change;
-    };
 
     static cpBool beginTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
     static void separateTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
@@ -103,7 +100,7 @@ private:
     std::vector<Joint*> joints_;
     std::vector<Joint*> waiting_;
     std::vector<std::unique_ptr<Listener>> listeners_;
-    std::vector<Pending> pending_;
+    std::vector<std::function<void()>> pending_;
     std::vector<Joint*> broken_;
     std::vector<BreakListener> breakListeners_;
     std::exception_ptr error_;

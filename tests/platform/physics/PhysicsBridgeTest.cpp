@@ -272,6 +272,54 @@ TEST(PhysicsSpace, CallbackFailureIsRethrownAfterTheStepAndTheSpaceStaysUsable) 
     EXPECT_NO_THROW(space.step(kDt));
 }
 
+// Changes asked for inside a step run after the sub-step, every one of them
+// and in order: a body or joint taken out and put back within one sub-step
+// ends in the space, one put back and taken out ends out of it.
+TEST(PhysicsSpace, EveryChangeDeferredWithinOneSubStepRunsInOrder) {
+    struct Case {
+        bool backIn;
+        bool in;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.backIn ? "out, then in" : "in, then out");
+        Space space({0, 600});
+        Body ground;
+        ground.addPolygon(box(400, 20), Material{});
+        ground.build(BodyType::Static);
+        ground.setPosition({0, 20});
+        ground.setCollisionType(1);
+        Body ball;
+        ball.addCircle(5, cpvzero, Material{});
+        ball.build(BodyType::Dynamic);
+        ball.setCollisionType(1);
+        auto joint = Joint::distance(ground, ball, cpv(0, -40), cpvzero, 40, 40);
+        std::vector<int> order;
+        space.setContactListener(1, 1, [&](Body&, Body&) {
+            if (c.backIn) {
+                space.remove(*joint);
+                space.remove(ball);
+                space.add(ball);
+                space.add(*joint);
+            } else {
+                space.add(*joint);  // already in: nothing
+                space.remove(ball);
+            }
+            space.postStep([&] { order.push_back(1); });
+            space.postStep([&] { order.push_back(2); });
+            EXPECT_EQ(ball.space(), &space);  // nothing changes inside the step
+        });
+        space.add(ground);
+        space.add(ball);
+        space.add(*joint);
+        for (int i = 0; i < 30 && order.empty(); ++i) {
+            space.step(kDt);
+        }
+        EXPECT_EQ(order, (std::vector<int>{1, 2}));
+        EXPECT_EQ(ball.space() == &space, c.in);
+        EXPECT_EQ(joint->active(), c.in);
+    }
+}
+
 TEST(PhysicsSpace, BodiesMoveIntoANewSpaceWithTheirJoints) {
     Body anchor;
     anchor.build(BodyType::Static);
