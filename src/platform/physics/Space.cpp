@@ -211,7 +211,14 @@ cpBool Space::preSolveTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer) {
     const Material& ma = Shape::fromRaw(a)->material();
     const Material& mb = Shape::fromRaw(b)->material();
     cpArbiterSetRestitution(arb, Material::combine(ma.elasticity, mb.elasticity));
-    cpArbiterSetFriction(arb, Material::combine(ma.dynamicFriction, mb.dynamicFriction));
+    bool sliding = false;
+    if (cpArbiterGetCount(arb) > 0) {
+        const cpVect point = cpArbiterGetPointA(arb, 0);
+        const cpVect relative = cpvsub(cpBodyGetVelocityAtWorldPoint(cpShapeGetBody(b), point),
+                                       cpBodyGetVelocityAtWorldPoint(cpShapeGetBody(a), point));
+        sliding = std::fabs(cpvcross(cpArbiterGetNormal(arb), relative)) > kSlidingSpeed;
+    }
+    cpArbiterSetFriction(arb, Material::friction(ma, mb, sliding));
     return cpTrue;
 }
 
@@ -292,12 +299,12 @@ void Space::applyRollingFriction() {
                 cpShape* mine;
                 cpShape* other;
                 cpArbiterGetShapes(arb, &mine, &other);
+                (void)other;
                 const Shape* shape = Shape::fromRaw(mine);
                 if (shape->kind() != Shape::Kind::Circle) {
                     return;
                 }
-                const double mu = Material::combine(shape->material().rollingFriction,
-                                                    Shape::fromRaw(other)->material().rollingFriction);
+                const double mu = shape->material().rollingFriction;
                 const double normal = std::fabs(cpvdot(cpArbiterTotalImpulse(arb), cpArbiterGetNormal(arb)));
                 static_cast<Sum*>(data)->angularImpulse += mu * normal * shape->radius();
             },

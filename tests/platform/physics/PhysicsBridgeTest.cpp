@@ -395,27 +395,80 @@ TEST(PhysicsSpace, AJointAddedBeforeItsBodiesWaitsForThemAndOneAcrossSpacesIsRef
     EXPECT_TRUE(space.waitingJoints().empty());
 }
 
-TEST(PhysicsSpace, RollingFrictionSlowsABallRollingOnTheGround) {
-    auto spinAfter = [](double rolling) {
+// A box at rest on a slope of one material (static 0.8, dynamic 0.3): static
+// friction holds it where the slope is below atan 0.8, and past that it slides
+// as dynamic friction gives: a = g (sin t - 0.3 cos t).
+TEST(PhysicsMaterial, StaticFrictionHoldsAtRestAndDynamicFrictionActsOnceSliding) {
+    struct Case {
+        double degrees;
+        double travel;  // along the slope in 1 s
+    };
+    for (const Case c : {Case{30, 0.0}, Case{45, 0.5 * 600 * (std::sin(CP_PI / 4) - 0.3 * std::cos(CP_PI / 4))}}) {
+        SCOPED_TRACE(c.degrees);
+        const double t = c.degrees / 180 * CP_PI;
+        const cpVect down{std::cos(t), std::sin(t)};  // along the slope, y down
         Space space({0, 600});
-        Material floor;
-        floor.rollingFriction = rolling;
+        const Material m{0.0, 0.3, 0.8, 0.5, 0.0};
+        Body slope;
+        slope.addPolygon(box(1000, 20), m);
+        slope.build(BodyType::Static);
+        slope.setAngle(t);
+        Body block;
+        block.addPolygon(box(20, 20), m);
+        block.build(BodyType::Dynamic);
+        block.setAngle(t);
+        const cpVect start = cpvmult(cpv(-down.y, down.x), -15.0);  // resting on the top face
+        block.setPosition(start);
+        space.add(slope);
+        space.add(block);
+        for (int i = 0; i < 120; ++i) {
+            space.step(kDt);
+        }
+        EXPECT_NEAR(cpvdot(cpvsub(block.position(), start), down), c.travel, 1.0 + 0.05 * c.travel);
+    }
+}
+
+// The ball's rolling friction is its own: rolling at 200 px/s it loses the
+// same speed in 2 s on every surface, whatever that surface's rolling
+// friction, static, kinematic or a heavy dynamic plate.
+TEST(PhysicsMaterial, TheBallsRollingFrictionHoldsOnEverySurface) {
+    struct Surface {
+        const char* name;
+        double rolling;
+        BodyType type;
+    };
+    auto speedAfter = [](const Surface& s, double ballRolling) {
+        Space space({0, 600});
         Body ground;
-        ground.addPolygon(box(4000, 20), floor);
-        ground.build(BodyType::Static);
+        ground.addPolygon(box(4000, 20), Material{0.4, 0.6, 0.8, s.type == BodyType::Dynamic ? 1000.0 : 0.5, s.rolling});
+        ground.build(s.type);
         ground.setPosition({0, 20});
-        Material steel{0.4, 0.6, 0.38, 3.8, rolling};
+        Body support;  // holds a dynamic plate up without touching the ball
+        support.addPolygon(box(4000, 20), Material{});
+        support.build(BodyType::Static);
+        support.setPosition({0, 40});
         Body ball;
-        ball.addCircle(10.5, cpvzero, steel);
+        ball.addCircle(10.5, cpvzero, Material{0.4, 0.6, 0.38, 3.8, ballRolling});
         ball.build(BodyType::Dynamic);
         ball.setPosition({0, -0.5});
         ball.setVelocity({200, 0});
+        ball.setAngularVelocity(200 / 10.5);
         space.add(ground);
+        space.add(support);
         space.add(ball);
         for (int i = 0; i < 240; ++i) {
             space.step(kDt);
         }
-        return std::fabs(ball.velocity().x);
+        return ball.velocity().x;
     };
-    EXPECT_LT(spinAfter(0.05), spinAfter(0.0) - 1.0);
+    const Surface plain{"default floor", 0.005, BodyType::Static};
+    const double free = speedAfter(plain, 0.0);
+    const double slowed = speedAfter(plain, 0.05);
+    ASSERT_LT(slowed, free - 20.0);
+    for (const Surface s : {Surface{"floor without rolling friction", 0.0, BodyType::Static},
+                            Surface{"kinematic floor", 0.0, BodyType::Kinematic},
+                            Surface{"heavy dynamic plate", 0.0, BodyType::Dynamic}}) {
+        SCOPED_TRACE(s.name);
+        EXPECT_NEAR(speedAfter(s, 0.05), slowed, 0.05 * (free - slowed));
+    }
 }
