@@ -1,5 +1,6 @@
 #include "platform/physics/Body.h"
 
+#include "platform/physics/Finite.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Space.h"
 
@@ -89,6 +90,9 @@ void Body::updateMass() {
 }
 
 void Body::scaleShapes(double factor) {
+    if (!(finite(factor, "Body shape scale") > 0.0)) {
+        throw std::invalid_argument("Body shape scale must be positive");
+    }
     for (const auto& shape : shapes_) {
         shape->scale(factor);
     }
@@ -104,11 +108,19 @@ void Body::setCollisionType(cpCollisionType type) {
 }
 
 void Body::setPosition(cpVect position) {
-    cpBodySetPosition(body_, position);
+    cpBodySetPosition(body_, finite(position, "Body position"));
     reindexStatic();
 }
 
 void Body::setAngle(double radians) {
+    cpBodySetAngle(body_, finite(radians, "Body angle"));
+    reindexStatic();
+}
+
+void Body::setPose(cpVect position, double radians) {
+    finite(position, "Body position");
+    finite(radians, "Body angle");
+    cpBodySetPosition(body_, position);
     cpBodySetAngle(body_, radians);
     reindexStatic();
 }
@@ -124,12 +136,22 @@ void Body::reindexStatic() {
     }
 }
 
+void Body::setVelocity(cpVect velocity) { cpBodySetVelocity(body_, finite(velocity, "Body velocity")); }
+
+void Body::setAngularVelocity(double w) { cpBodySetAngularVelocity(body_, finite(w, "Body angular velocity")); }
+
+void Body::setTorque(double torque) { cpBodySetTorque(body_, finite(torque, "Body torque")); }
+
+void Body::setForce(cpVect force) { cpBodySetForce(body_, finite(force, "Body force")); }
+
 void Body::applyImpulse(cpVect impulse) {
-    cpBodyApplyImpulseAtWorldPoint(body_, impulse, cpBodyLocalToWorld(body_, cpBodyGetCenterOfGravity(body_)));
+    cpBodyApplyImpulseAtWorldPoint(body_, finite(impulse, "Body impulse"),
+                                   cpBodyLocalToWorld(body_, cpBodyGetCenterOfGravity(body_)));
 }
 
 void Body::applyImpulseAtWorldPoint(cpVect impulse, cpVect point) {
-    cpBodyApplyImpulseAtWorldPoint(body_, impulse, point);
+    finite(impulse, "Body impulse");
+    cpBodyApplyImpulseAtWorldPoint(body_, impulse, finite(point, "Body impulse point"));
 }
 
 }  // namespace platform::physics

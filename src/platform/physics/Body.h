@@ -21,7 +21,10 @@ enum class BodyType { Dynamic, Kinematic, Static };
 // shapes then, and stay finite for static and kinematic bodies too. A body
 // belongs to at most one space; it enters and leaves with its shapes, and
 // leaving takes its joints out of the space as well. A body is never
-// destroyed while its space is inside a step.
+// destroyed while its space is inside a step. Every real number given to a
+// body (pose, velocities, forces, impulses, geometry, scale) must be finite
+// and within float range, or std::invalid_argument is thrown and nothing
+// changes.
 class Body {
 public:
     Body();
@@ -50,12 +53,14 @@ public:
     void setPosition(cpVect position);
     double angle() const { return cpBodyGetAngle(body_); }
     void setAngle(double radians);
+    // Position and angle together: both are checked before either is set.
+    void setPose(cpVect position, double radians);
     cpVect velocity() const { return cpBodyGetVelocity(body_); }
-    void setVelocity(cpVect velocity) { cpBodySetVelocity(body_, velocity); }
+    void setVelocity(cpVect velocity);
     double angularVelocity() const { return cpBodyGetAngularVelocity(body_); }
-    void setAngularVelocity(double w) { cpBodySetAngularVelocity(body_, w); }
-    void setTorque(double torque) { cpBodySetTorque(body_, torque); }
-    void setForce(cpVect force) { cpBodySetForce(body_, force); }
+    void setAngularVelocity(double w);
+    void setTorque(double torque);
+    void setForce(cpVect force);
     // An impulse (world coordinates) at the centre of gravity: no spin.
     void applyImpulse(cpVect impulse);
     void applyImpulseAtWorldPoint(cpVect impulse, cpVect point);

@@ -1,6 +1,7 @@
 #include "platform/physics/Space.h"
 
 #include "platform/physics/Body.h"
+#include "platform/physics/Finite.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Material.h"
 #include "platform/physics/Shape.h"
@@ -12,9 +13,11 @@
 
 namespace platform::physics {
 
-Space::Space(cpVect gravity, int iterations) : space_(cpSpaceNew()) {
-    cpSpaceSetGravity(space_, gravity);
-    cpSpaceSetIterations(space_, iterations);
+Space::Space(cpVect gravity, int iterations) : Space(gravity, Solver{.iterations = iterations}) {}
+
+Space::Space(cpVect gravity, const Solver& solver) : space_(cpSpaceNew()) {
+    setGravity(gravity);
+    setSolver(solver);
     cpSpaceSetSleepTimeThreshold(space_, INFINITY);  // sleeping off
     cpSpaceSetUserData(space_, this);
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
@@ -121,8 +124,39 @@ void Space::add(Joint& joint) {
     }
 }
 
+void Space::setGravity(cpVect gravity) { cpSpaceSetGravity(space_, finite(gravity, "Space gravity")); }
+
+void Space::setSolver(const Solver& solver) {
+    if (solver.iterations < 1) {
+        throw std::invalid_argument("Space: the solver needs at least one iteration");
+    }
+    finiteNotNegative(solver.collisionBias, "Solver collision bias");
+    finiteNotNegative(solver.collisionSlop, "Solver collision slop");
+    finiteNotNegative(solver.jointErrorBias, "Solver joint error bias");
+    for (double limit : {solver.jointMaxBias, solver.jointMaxForce}) {
+        if (std::isnan(limit) || limit < 0.0) {
+            throw std::invalid_argument("Solver joint limits are numbers of at least 0 (infinity: no limit)");
+        }
+    }
+    solver_ = solver;
+    cpSpaceSetIterations(space_, solver.iterations);
+    cpSpaceSetCollisionBias(space_, solver.collisionBias);
+    cpSpaceSetCollisionSlop(space_, solver.collisionSlop);
+    for (Joint* joint : joints_) {
+        applySolver(*joint);
+    }
+}
+
+void Space::applySolver(Joint& joint) const {
+    cpConstraintSetErrorBias(joint.raw(), solver_.jointErrorBias);
+    cpConstraintSetMaxBias(joint.raw(), solver_.jointMaxBias);
+    cpConstraintSetMaxForce(joint.raw(), solver_.jointMaxForce);
+    cpConstraintSetCollideBodies(joint.raw(), solver_.jointedBodiesCollide);
+}
+
 void Space::enterSolver(Joint& joint) {
     joint.waiting_ = false;
+    applySolver(joint);
     cpSpaceAddConstraint(space_, joint.raw());
     joints_.push_back(&joint);
 }
@@ -332,6 +366,9 @@ void Space::runPending() {
 }
 
 void Space::step(double dt) {
+    if (!(finite(dt, "Space time step") > 0.0)) {
+        throw std::invalid_argument("Space time step must be positive");
+    }
     stepping_ = true;
     cpSpaceStep(space_, dt);
     stepping_ = false;

@@ -12,6 +12,21 @@ namespace platform::physics {
 class Body;
 class Joint;
 
+// How the engine solves a space. Chipmunk has one iteration count for
+// contacts and joints together, and corrects overlap and joint error through
+// bias velocities: each bias is the fraction of the error left uncorrected
+// after one second. The joint settings apply to every joint that enters the
+// space's solver.
+struct Solver {
+    int iterations = 10;
+    double collisionBias = 0.0017970074436457143;  // Chipmunk's default: 10 % of the overlap left after 1/60 s
+    double collisionSlop = 0.1;                    // px of overlap left alone
+    double jointErrorBias = 0.0017970074436457143;
+    double jointMaxBias = INFINITY;  // px/s: the fastest a joint corrects its error
+    double jointMaxForce = INFINITY;  // keep above every break force, or the joint can never break
+    bool jointedBodiesCollide = true;
+};
+
 // A physics space. Bodies and joints are owned elsewhere; the space only holds
 // them and takes every one out when it is destroyed, so the same bodies can
 // move into a new space. Sleeping is off.
@@ -27,6 +42,7 @@ public:
     using BreakListener = std::function<void(Joint& joint)>;
 
     explicit Space(cpVect gravity = cpvzero, int iterations = 10);
+    Space(cpVect gravity, const Solver& solver);
     ~Space();
     Space(const Space&) = delete;
     Space& operator=(const Space&) = delete;
@@ -66,6 +82,10 @@ public:
     const std::vector<Joint*>& waitingJoints() const { return waiting_; }
     bool contains(const Body& body) const;
     cpVect gravity() const { return cpSpaceGetGravity(space_); }
+    void setGravity(cpVect gravity);
+    const Solver& solver() const { return solver_; }
+    // Applies at once, to the joints already in the solver too.
+    void setSolver(const Solver& solver);
     cpSpace* raw() const { return space_; }
 
     // Contact callbacks keep their failure here (for the engine trampolines).
@@ -94,8 +114,10 @@ private:
     void applyRollingFriction();
     void runPending();
     void enterSolver(Joint& joint);
+    void applySolver(Joint& joint) const;
 
     cpSpace* space_;
+    Solver solver_;
     std::vector<Body*> bodies_;
     std::vector<Joint*> joints_;
     std::vector<Joint*> waiting_;

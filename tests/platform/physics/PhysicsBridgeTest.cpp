@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -471,4 +473,106 @@ TEST(PhysicsMaterial, TheBallsRollingFrictionHoldsOnEverySurface) {
         SCOPED_TRACE(s.name);
         EXPECT_NEAR(speedAfter(s, 0.05), slowed, 0.05 * (free - slowed));
     }
+}
+
+// Every real number that enters the bridge is checked before the engine sees
+// it: NaN, infinity and a value past float range are refused with
+// std::invalid_argument naming the value, and the body keeps its state.
+TEST(PhysicsInput, NonFiniteNumbersAreRefusedAtEveryEntryPoint) {
+    Space space({0, 600});
+    Body anchor;
+    anchor.build(BodyType::Static);
+    Body body;
+    body.addPolygon(box(10, 10), Material{});
+    body.build(BodyType::Dynamic);
+    body.setPosition({5, 6});
+    space.add(anchor);
+    space.add(body);
+    auto joint = Joint::distance(anchor, body, cpvzero, cpvzero, 10, 10);
+    struct Entry {
+        const char* name;
+        const char* named;  // what the message names
+        std::function<void(double)> call;
+    };
+    const std::vector<Entry> entries = {
+        {"position", "Body position.x", [&](double v) { body.setPosition({v, 0}); }},
+        {"pose", "Body angle", [&](double v) { body.setPose({1, 2}, v); }},
+        {"angle", "Body angle", [&](double v) { body.setAngle(v); }},
+        {"velocity", "Body velocity.y", [&](double v) { body.setVelocity({0, v}); }},
+        {"angular velocity", "Body angular velocity", [&](double v) { body.setAngularVelocity(v); }},
+        {"torque", "Body torque", [&](double v) { body.setTorque(v); }},
+        {"force", "Body force.x", [&](double v) { body.setForce({v, 0}); }},
+        {"impulse", "Body impulse.x", [&](double v) { body.applyImpulse({v, 0}); }},
+        {"impulse point", "Body impulse point.y", [&](double v) { body.applyImpulseAtWorldPoint({1, 0}, {0, v}); }},
+        {"scale", "Body shape scale", [&](double v) { body.scaleShapes(v); }},
+        {"circle radius", "Shape circle radius",
+         [&](double v) {
+             Body b;
+             b.addCircle(v, cpvzero, Material{});
+         }},
+        {"circle offset", "Shape circle offset.x",
+         [&](double v) {
+             Body b;
+             b.addCircle(1, {v, 0}, Material{});
+         }},
+        {"polygon vertex", "Shape polygon vertex.y",
+         [&](double v) {
+             Body b;
+             b.addPolygon(std::vector<cpVect>{{0, 0}, {1, 0}, {0, v}}, Material{});
+         }},
+        {"material density", "Material density",
+         [&](double v) {
+             Body b;
+             b.addPolygon(box(1, 1), Material{0.4, 0.6, 0.8, v, 0.0});
+         }},
+        {"material friction", "Material static friction",
+         [&](double v) {
+             Body b;
+             b.addPolygon(box(1, 1), Material{0.4, 0.6, v, 1, 0.0});
+         }},
+        {"gravity", "Space gravity.y", [&](double v) { space.setGravity({0, v}); }},
+        {"new space gravity", "Space gravity.x", [&](double v) { Space s({v, 0}); }},
+        {"time step", "Space time step", [&](double v) { space.step(v); }},
+        {"collision slop", "Solver collision slop",
+         [&](double v) {
+             Solver s;
+             s.collisionSlop = v;
+             space.setSolver(s);
+         }},
+        {"joint anchor", "Joint anchor B.x", [&](double v) { Joint::distance(anchor, body, cpvzero, {v, 0}, 1, 1); }},
+        {"joint length", "Joint maximum length", [&](double v) { Joint::distance(anchor, body, cpvzero, cpvzero, 1, v); }},
+        {"pivot anchor", "Joint anchor A.y", [&](double v) { Joint::pivot(anchor, body, {0, v}, cpvzero); }},
+    };
+    for (const double bad : {double(NAN), double(INFINITY), -double(INFINITY), 1e39}) {
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(std::string(e.name) + " " + std::to_string(bad));
+            try {
+                e.call(bad);
+                ADD_FAILURE() << "accepted";
+            } catch (const std::invalid_argument& error) {
+                EXPECT_NE(std::string(error.what()).find(e.named), std::string::npos) << error.what();
+            }
+        }
+    }
+    EXPECT_EQ(body.position().x, 5.0);
+    EXPECT_EQ(body.position().y, 6.0);
+    EXPECT_EQ(body.velocity().y, 0.0);
+    EXPECT_EQ(body.shapes()[0]->area(), 100.0);
+    EXPECT_EQ(space.gravity().y, 600.0);
+    EXPECT_THROW(joint->setBreakForce(NAN), std::invalid_argument);
+    EXPECT_NO_THROW(joint->setBreakForce(INFINITY));  // never breaks
+    // Large but representable values pass, and the space still steps.
+    body.setVelocity({0, 3e38});
+    body.setVelocity({0, 0});
+    space.add(*joint);
+    EXPECT_NO_THROW(space.step(kDt));
+}
+
+// The hull of a polygon is built in a buffer with room for what the engine
+// reads; a polygon with collinear and repeated points keeps its true hull.
+TEST(PhysicsInput, PolygonHullOfCollinearAndRepeatedPoints) {
+    Body b;
+    const Shape& s = b.addPolygon(std::vector<cpVect>{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}}, Material{});
+    EXPECT_EQ(cpPolyShapeGetCount(s.raw()), 4);
+    EXPECT_NEAR(s.area(), 100.0, 1e-9);
 }
