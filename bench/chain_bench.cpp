@@ -19,7 +19,7 @@ static void chains(benchmark::State& state) {
     auto build = [&](fixture::Space& space, std::vector<std::unique_ptr<fixture::HangingChain>>& out) {
         for (int i = 0; i < count; ++i) {
             out.push_back(std::make_unique<fixture::HangingChain>(
-                space, fixture::ChainSpec{fixture::ChainSpec::Chain, 30, 4.6, 20.0, cpv(i * 120.0, 0)}));
+                space, fixture::ChainSetup{fixture::ChainSetup::Chain, 30, 4.6, 20.0, cpv(i * 120.0, 0)}));
         }
     };
     fixture::Space bridge({0, 600}, solver);

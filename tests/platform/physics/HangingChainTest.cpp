@@ -19,7 +19,7 @@ namespace {
 constexpr double kDt = ScenaFizyki::KROK;
 
 struct Row {
-    ChainSpec::Kind kind;
+    ChainSetup::Kind kind;
     int links;
     double load;
     double swing;
@@ -27,7 +27,7 @@ struct Row {
 
 std::string name(const Row& r) {
     char s[64];
-    std::snprintf(s, sizeof s, "%s%d_%dg_%s", r.kind == ChainSpec::Chain ? "Chain" : "Rope", r.links,
+    std::snprintf(s, sizeof s, "%s%d_%dg_%s", r.kind == ChainSetup::Chain ? "Chain" : "Rope", r.links,
                   static_cast<int>(r.load * 1000), r.swing > 0 ? "swung" : "atRest");
     return s;
 }
@@ -73,7 +73,7 @@ TEST_P(HangingChainHolds, ForTenSeconds) {
 
 std::vector<Row> rows() {
     std::vector<Row> out;
-    for (auto kind : {ChainSpec::Chain, ChainSpec::Rope}) {
+    for (auto kind : {ChainSetup::Chain, ChainSetup::Rope}) {
         for (int links : {15, 30}) {
             for (double load : {0.5, 2.0, 4.6}) {
                 for (double swing : {0.0, 45.0}) {
@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, HangingChainHolds, testing::ValuesIn(rows()),
 // the blast), or is struck by a 2 kg box at 2000 px/s. The blast breaks the
 // chain and the rope; both peaks are printed.
 TEST(HangingChainBreaks, UnderABlastNextToItsLoad) {
-    for (auto kind : {ChainSpec::Chain, ChainSpec::Rope}) {
-        SCOPED_TRACE(kind == ChainSpec::Chain ? "chain" : "rope");
-        const double breakForce = kind == ChainSpec::Chain ? 40000 : 20000;
+    for (auto kind : {ChainSetup::Chain, ChainSetup::Rope}) {
+        SCOPED_TRACE(kind == ChainSetup::Chain ? "chain" : "rope");
+        const double breakForce = kind == ChainSetup::Chain ? 40000 : 20000;
         {
             Space space({0, HangingChain::kGravity}, ScenaFizyki::SOLVER);
             HangingChain c(space, {kind, 15, 2.0, 0.0});
@@ -109,7 +109,7 @@ TEST(HangingChainBreaks, UnderABlastNextToItsLoad) {
                 }
             }
             std::printf("%s, blast: peak %.0f (breaks at %.0f), %d joint(s) broken\n",
-                        kind == ChainSpec::Chain ? "chain" : "rope", peak, breakForce, c.broken());
+                        kind == ChainSetup::Chain ? "chain" : "rope", peak, breakForce, c.broken());
             EXPECT_GE(c.broken(), 1);
         }
         {
@@ -131,7 +131,7 @@ TEST(HangingChainBreaks, UnderABlastNextToItsLoad) {
                 }
             }
             std::printf("%s, box at 2000 px/s: peak %.0f (breaks at %.0f), %d joint(s) broken\n",
-                        kind == ChainSpec::Chain ? "chain" : "rope", peak, breakForce, c.broken());
+                        kind == ChainSetup::Chain ? "chain" : "rope", peak, breakForce, c.broken());
         }
     }
 }
