@@ -16,8 +16,13 @@ namespace platform::physics {
 Space::Space(cpVect gravity, int iterations) : Space(gravity, Solver{.iterations = iterations}) {}
 
 Space::Space(cpVect gravity, const Solver& solver) : space_(cpSpaceNew()) {
-    setGravity(gravity);
-    setSolver(solver);
+    try {
+        setGravity(gravity);
+        setSolver(solver);
+    } catch (...) {
+        cpSpaceFree(space_);  // refused settings: no destructor runs
+        throw;
+    }
     cpSpaceSetSleepTimeThreshold(space_, INFINITY);  // sleeping off
     cpSpaceSetUserData(space_, this);
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
