@@ -79,7 +79,7 @@ void ManagerNewsow::pobierzNiusy(Game& game) {
 
 void ManagerNewsow::onComplete(const platform::HttpResponse& odpowiedz) {
     if (!odpowiedz.ok()) return;
-    wszystkieNiusy_ = parsujXML(odpowiedz.body);
+    parsujXML(odpowiedz.body);
     wybierzNiusy(platform::Clock::current().wallMillis());
     if (niusyDoPokazania_.empty()) return;
     if (Game* g = game_.get()) g->pokazNiusy(niusyDoPokazania_);
@@ -93,7 +93,7 @@ bool ManagerNewsow::poprawnaNazwaPliku(const std::string& plik) {
     return true;
 }
 
-std::vector<Nius> ManagerNewsow::parsujXML(const std::string& tekst) {
+std::vector<Nius> ManagerNewsow::czytajFeed(const std::string& tekst) {
     std::vector<Nius> niusy;
     if (tekst.size() > kMaksBajtowFeedu) return niusy;
     pugi::xml_document dokument;
@@ -119,6 +119,11 @@ std::vector<Nius> ManagerNewsow::parsujXML(const std::string& tekst) {
         if (!nius.pliki.empty()) niusy.push_back(std::move(nius));
     }
     return niusy;
+}
+
+void ManagerNewsow::parsujXML(const std::string& tekst) {
+    std::vector<Nius> niusy = czytajFeed(tekst);
+    wszystkieNiusy_.insert(wszystkieNiusy_.end(), niusy.begin(), niusy.end());
 }
 
 std::optional<std::int64_t> ManagerNewsow::parsujDate(const std::string& data) {

@@ -68,7 +68,9 @@ public:
     const std::vector<Nius>& niusyDoPokazania() const { return niusyDoPokazania_; }
 
     // The checked news of a feed text, in feed order; none for a text that is not XML.
-    static std::vector<Nius> parsujXML(const std::string& tekst);
+    static std::vector<Nius> czytajFeed(const std::string& tekst);
+    // Appends the news of a feed text to wszystkieNiusy.
+    void parsujXML(const std::string& tekst);
     // 00:00 local time of the day "DD?MM?YYYY", in ms since the epoch; none
     // when the text is not such a date of the calendar.
     static std::optional<std::int64_t> parsujDate(const std::string& data);
