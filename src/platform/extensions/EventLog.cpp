@@ -31,4 +31,10 @@ void EventLog::write(const nlohmann::ordered_json& fields) {
     }
 }
 
+void EventLog::writeEvent(const char* service, const std::string& name, const nlohmann::json& params) {
+    nlohmann::ordered_json line{{"service", service}, {"event", name}};
+    line["params"] = params.is_object() ? params : nlohmann::json::object();
+    write(line);
+}
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -21,6 +22,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // `fields` must be an object; its keys follow "time".
     void write(const nlohmann::ordered_json& fields);
+    // {"service": service, "event": name, "params": params or {}}.
+    void writeEvent(const char* service, const std::string& name, const nlohmann::json& params);
 
 private:
     std::filesystem::path file_;

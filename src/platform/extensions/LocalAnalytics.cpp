@@ -22,9 +22,7 @@ void LocalAnalytics::endSession() {
 
 void LocalAnalytics::logEvent(const std::string& name, const nlohmann::json& params) {
     if (!initialized_) return;
-    nlohmann::ordered_json line{{"service", "analytics"}, {"event", name}};
-    line["params"] = params.is_object() ? params : nlohmann::json::object();
-    log_->write(line);
+    log_->writeEvent("analytics", name, params);
 }
 
 }  // namespace platform

@@ -14,9 +14,7 @@ void LocalSocialEvents::initApp(const std::string&) {
 
 void LocalSocialEvents::logEvent(const std::string& name, const nlohmann::json& params) {
     if (!appInitialized_) return;
-    nlohmann::ordered_json line{{"service", "social"}, {"event", name}};
-    line["params"] = params.is_object() ? params : nlohmann::json::object();
-    log_->write(line);
+    log_->writeEvent("social", name, params);
 }
 
 }  // namespace platform
