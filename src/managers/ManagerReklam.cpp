@@ -50,9 +50,8 @@ void ManagerReklam::init(platform::Sprite& ekran) {
     usluga_->onRewardedCompleted = [this] { onRewardedCompleted(); };
     usluga_->onRewardedFetched = [this] { onRewardedFetched(); };
     usluga_->onRewardedHidden = [this] { onRewardedHidden(); };
+    // No spacing yet: the first interstitial may come at once.
     pobierzRewarded();
-    // The spacing starts with the service; the first interstitial may come at once.
-    koniecPrzerwy_.reset();
 }
 
 void ManagerReklam::pokazZgode() {
