@@ -22,6 +22,23 @@ std::vector<cpVect> box(double w, double h, cpVect at = cpvzero) {
             {at.x - w / 2, at.y + h / 2}};
 }
 
+const Material kDead{.elasticity = 0.0};  // nothing bounces off it
+
+// A 400 x 20 static floor centred at y = 100.
+void buildFloor(Body& floor) {
+    floor.addPolygon(box(400, 20), kDead);
+    floor.build(BodyType::Static);
+    floor.setPosition({0, 100});
+}
+
+// A dynamic bar on two 10 x 10 feet 60 px apart, just above the floor.
+void buildBar(Body& bar) {
+    bar.addPolygon(box(10, 10, {-30, 0}), kDead);
+    bar.addPolygon(box(10, 10, {30, 0}), kDead);
+    bar.build(BodyType::Dynamic);
+    bar.setPosition({0, 80});
+}
+
 }  // namespace
 
 TEST(PhysicsBody, MassIsDensityTimesAreaOverAThousandForEveryBodyType) {
@@ -136,17 +153,10 @@ TEST(PhysicsJoint, BreaksAboveItsBreakForceAndNotBelow) {
 
 TEST(PhysicsContact, TwoShapeBodyTouchingAnotherGivesOneBeginAndOneSeparate) {
     Space space({0, 600});
-    Material dead;
-    dead.elasticity = 0.0;
     Body ground;
-    ground.addPolygon(box(400, 20), dead);
-    ground.build(BodyType::Static);
-    ground.setPosition({0, 100});
+    buildFloor(ground);
     Body bar;  // two feet, both land together
-    bar.addPolygon(box(10, 10, {-30, 0}), dead);
-    bar.addPolygon(box(10, 10, {30, 0}), dead);
-    bar.build(BodyType::Dynamic);
-    bar.setPosition({0, 80});
+    buildBar(bar);
     ground.setCollisionType(1);
     bar.setCollisionType(1);
     int begins = 0;
@@ -174,20 +184,16 @@ TEST(PhysicsContact, TwoShapeBodyTouchingAnotherGivesOneBeginAndOneSeparate) {
 // setting one pair again leaves the other pair's callbacks alone.
 TEST(PhysicsContact, EachPairOfCollisionTypesKeepsItsOwnListener) {
     Space space({0, 600});
-    Material dead;
-    dead.elasticity = 0.0;
     Body ground;
-    ground.addPolygon(box(400, 20), dead);
-    ground.build(BodyType::Static);
-    ground.setPosition({0, 100});
+    buildFloor(ground);
     ground.setCollisionType(1);
     Body one;
-    one.addPolygon(box(10, 10), dead);
+    one.addPolygon(box(10, 10), kDead);
     one.build(BodyType::Dynamic);
     one.setPosition({-50, 80});
     one.setCollisionType(1);
     Body two;
-    two.addPolygon(box(10, 10), dead);
+    two.addPolygon(box(10, 10), kDead);
     two.build(BodyType::Dynamic);
     two.setPosition({50, 80});
     two.setCollisionType(2);
@@ -216,19 +222,12 @@ TEST(PhysicsContact, EachPairOfCollisionTypesKeepsItsOwnListener) {
 // carries it, so the listener hears that shape's contacts.
 TEST(PhysicsContact, ShapesAddedAfterTheBodyGotItsTypeCarryIt) {
     Space space({0, 600});
-    Material dead;
-    dead.elasticity = 0.0;
     Body ground;
     ground.setCollisionType(3);
-    ground.addPolygon(box(400, 20), dead);
-    ground.build(BodyType::Static);
-    ground.setPosition({0, 100});
+    buildFloor(ground);
     Body bar;
     bar.setCollisionType(3);
-    bar.addPolygon(box(10, 10, {-30, 0}), dead);
-    bar.addPolygon(box(10, 10, {30, 0}), dead);
-    bar.build(BodyType::Dynamic);
-    bar.setPosition({0, 80});
+    buildBar(bar);
     for (const auto& shape : bar.shapes()) {
         EXPECT_EQ(shape->collisionType(), 3u);
     }
