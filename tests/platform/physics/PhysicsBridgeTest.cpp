@@ -39,6 +39,16 @@ void buildBar(Body& bar) {
     bar.setPosition({0, 80});
 }
 
+// A static anchor at the origin and a 5 px ball 30 px below it, on a rigid
+// joint of 30 that is in no space yet.
+std::unique_ptr<Joint> buildPendulum(Body& anchor, Body& weight) {
+    anchor.build(BodyType::Static);
+    weight.addCircle(5, cpvzero, Material{});
+    weight.build(BodyType::Dynamic);
+    weight.setPosition({0, 30});
+    return Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+}
+
 }  // namespace
 
 TEST(PhysicsBody, MassIsDensityTimesAreaOverAThousandForEveryBodyType) {
@@ -323,12 +333,8 @@ TEST(PhysicsSpace, EveryChangeDeferredWithinOneSubStepRunsInOrder) {
 
 TEST(PhysicsSpace, BodiesMoveIntoANewSpaceWithTheirJoints) {
     Body anchor;
-    anchor.build(BodyType::Static);
     Body weight;
-    weight.addCircle(5, cpvzero, Material{});
-    weight.build(BodyType::Dynamic);
-    weight.setPosition({0, 30});
-    auto joint = Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+    auto joint = buildPendulum(anchor, weight);
     auto first = std::make_unique<Space>(cpVect{0, 600});
     first->add(anchor);
     first->add(weight);
@@ -355,12 +361,8 @@ TEST(PhysicsSpace, BodiesMoveIntoANewSpaceWithTheirJoints) {
 TEST(PhysicsSpace, AJointAddedBeforeItsBodiesWaitsForThemAndOneAcrossSpacesIsRefused) {
     Space space({0, 600});
     Body anchor;
-    anchor.build(BodyType::Static);
     Body weight;
-    weight.addCircle(5, cpvzero, Material{});
-    weight.build(BodyType::Dynamic);
-    weight.setPosition({0, 30});
-    auto joint = Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+    auto joint = buildPendulum(anchor, weight);
     space.add(*joint);
     EXPECT_TRUE(joint->waiting());
     EXPECT_FALSE(joint->active());
