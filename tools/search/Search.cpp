@@ -102,7 +102,6 @@ std::vector<Search::Tried> Search::along(const Forces& base, const std::vector<s
 
 std::vector<Search::Forces> Search::neighbourhood(const Forces& forces, double px, double rad, int steps,
                                                   int sample) const {
-    const int n = 2 * steps + 1;
     auto przesun = [&](const SolutionFile::Force& f, int kx, int ky, int kr) {
         SolutionFile::Force g = f;
         g.x = zaokraglij(f.x + kx * px / steps, 0.01);
@@ -132,7 +131,6 @@ std::vector<Search::Forces> Search::neighbourhood(const Forces& forces, double p
         for (std::size_t i = 0; i < forces.size(); ++i) f.push_back(przesun(forces[i], ks[3 * i], ks[3 * i + 1], ks[3 * i + 2]));
         out.push_back(std::move(f));
     }
-    (void)n;
     return out;
 }
 
