@@ -4,8 +4,10 @@
 #include "managers/ManagerAnimacjiFX.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
+#include "ui/BackButton.h"
 #include "platform/app/Application.h"
 #include "platform/assets/AssetFolders.h"
+#include "platform/clock/Clock.h"
 #include "platform/display/DisposalQueue.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
@@ -105,7 +107,16 @@ Gizmaro::Gizmaro(platform::Application& app, Ustawienia ustawienia) : app_(app),
     namespace ev = platform::appevents;
     sluchacze_.push_back(app_.addEventListener(ev::resize, [this](Event&) { onResize(); }));
     sluchacze_.push_back(app_.addEventListener(ev::deactivate, [this](Event&) {
-        if (slyszyDeaktywacje_) onDeactivate();
+        const double teraz = platform::Clock::current().frameSeconds();
+        const bool wyjscie = opuszczanie_ && teraz - *opuszczanie_ <= kCzasNaWyjscie;
+        opuszczanie_.reset();
+        if (!slyszyDeaktywacje_) return;
+        if (!wyjscie) {
+            onDeactivate();
+            return;
+        }
+        onDeactivate(kZamknijAplikacje);
+        if (ustawienia_.koniecSesji) ustawienia_.koniecSesji();
     }));
     sluchacze_.push_back(app_.addEventListener(ev::activate, [this](Event&) {
         if (slyszyAktywacje_) onActivate();
@@ -133,6 +144,7 @@ void Gizmaro::onResize() {
     obliczMetryki(W, m.drawableHeight, m.dpiReported ? m.dpi : 0.0);
     // Cover the screen; what overflows lies beyond the right or bottom edge.
     app_.stage().setViewport({0.0f, 0.0f, static_cast<float>(obszarRysowania.w), static_cast<float>(obszarRysowania.h)});
+    if (Game* game = game_.get()) game->ulozPonownie();
 }
 
 void Gizmaro::wstawSplash() {
@@ -181,9 +193,15 @@ void Gizmaro::onActivate() {
 }
 
 void Gizmaro::onBackKey() {
-    onDeactivate(kZamknijAplikacje);
-    if (ustawienia_.koniecSesji) ustawienia_.koniecSesji();
-    if (!app_.headless() && app_.window()) SDL_MinimizeWindow(app_.window());
+    Game* game = game_.get();
+    if (game && game->backButton() && game->backButton()->visible()) {
+        game->cofnij();
+        return;
+    }
+    // Rendering stops only once the window has really gone: without a window
+    // manager it stays, and so does the game.
+    opuszczanie_ = platform::Clock::current().frameSeconds();
+    app_.minimizeWindow();
 }
 
 void Gizmaro::onClose() {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,10 @@ public:
     // `typ` kZamknijAplikacje also stops rendering (the back key, the window's close).
     void onDeactivate(const std::string& typ = {});
     void onActivate();
-    // The device back key: the closing deactivate, then the analytics
-    // session ends; the window then goes to the background.
+    // Escape or the device back key. Where the on-screen back button is shown
+    // it does what that button does; elsewhere it leaves the game: the window
+    // is asked to minimise, and once it really has, the closing deactivate
+    // runs and the analytics session ends.
     void onBackKey();
     // The window's close: the back-key path, the worker joined, the loop ends.
     void onClose();
@@ -62,6 +65,8 @@ public:
     static constexpr double kWysStage = 480.0;
     // Used when the platform reports no usable screen density.
     static constexpr double kDomyslnaPrzekatna = 15.0;
+    // Seconds within which a deactivate after the back key counts as leaving.
+    static constexpr double kCzasNaWyjscie = 1.0;
 
     // Visible window in layout units (whole numbers) and in stage units.
     static double szerOkna;
@@ -103,5 +108,8 @@ private:
     // Both are heard at first; after a deactivate only activate, and back.
     bool slyszyDeaktywacje_ = true;
     bool slyszyAktywacje_ = true;
+    // When the back key last asked the window to go; a deactivate soon after
+    // is that leaving.
+    std::optional<double> opuszczanie_;
     std::vector<std::uint64_t> sluchacze_;
 };

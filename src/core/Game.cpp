@@ -68,6 +68,7 @@ void Game::wstawPasekLadowania() {
 }
 
 void Game::ustawPasekLadowania(double p) {
+    postepLadowania_ = p;
     if (pasekLadowania_) pasekLadowania_->setSize(static_cast<float>(Gizmaro::szerOknaStage * p), 10.0f);
 }
 
@@ -129,6 +130,34 @@ void Game::wlaczMuzyke() {
     sm.tweenVolume(kMuzyka, 0.5, 4.0);
 }
 
+void Game::ulozPonownie() {
+    if (pasekLadowania_) {
+        pasekLadowania_->setY(static_cast<float>(Gizmaro::wysOknaStage - 10.0));
+        ustawPasekLadowania(postepLadowania_);
+    }
+    if (backButton_) {
+        backButton_->setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
+        ustawBackButton();
+    }
+    IScreen* stary = aktualnyEkran();
+    if (!stary || stary->ulozPonownie()) return;
+    // A fresh screen of the same id; the history and the back button stay.
+    std::unique_ptr<IScreen> nowy = zbudujEkran(idBiezacego_);
+    if (!nowy) return;
+    nowy->przejmijStan(*stary);
+    const int miejsce = kontenerEkranow_->childIndex(stary);
+    stary->destroy();
+    IScreen* e = nowy.get();
+    kontenerEkranow_->addChildAt(std::move(nowy), std::clamp(miejsce, 0, kontenerEkranow_->numChildren()));
+    ekran_ = e->handle<IScreen>();
+}
+
+std::unique_ptr<IScreen> Game::zbudujEkran(int id) {
+    auto fabryka = fabryki_.find(id);
+    if (fabryka == fabryki_.end()) return nullptr;
+    return fabryka->second(*this);
+}
+
 void Game::ustawBackButton() {
     if (!backButton_) return;
     backButton_->setPosition(static_cast<float>((Gizmaro::marginesNotchX + 4) / Gizmaro::skalaEkranu),
@@ -136,8 +165,7 @@ void Game::ustawBackButton() {
 }
 
 void Game::zmienEkran(int id) {
-    auto fabryka = fabryki_.find(id);
-    if (fabryka == fabryki_.end()) {
+    if (!fabryki_.count(id)) {
         std::fprintf(stderr, "game: no screen has id %d; staying on the current one\n", id);
         return;
     }
@@ -152,8 +180,7 @@ void Game::zmienEkran(int id) {
         stary->destroy();
         ekran_ = {};
     }
-    std::unique_ptr<IScreen> nowy = fabryka->second(*this);
-    IScreen* e = kontenerEkranow_->addChild(std::move(nowy));
+    IScreen* e = kontenerEkranow_->addChild(zbudujEkran(id));
     ekran_ = e->handle<IScreen>();
     idBiezacego_ = id;
     if (id == PLAY_SCREEN && workerKomunikator_) workerKomunikator_->ustawPlansze(e->plansza());

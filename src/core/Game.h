@@ -71,6 +71,9 @@ public:
     IScreen* aktualnyEkran() const { return ekran_.get(); }
     IScreen* biezacyEkran() const { return aktualnyEkran(); }
     void ustawBackButton();
+    // The window has new metrics: the back button, the loading bar and the
+    // current screen are laid out again; the screen keeps its state.
+    void ulozPonownie();
     void ustawPasekLadowania(double p);
     // A loading report: widens the bar; the first report of 1 starts the game.
     void postepLadowania(double p);
@@ -96,6 +99,7 @@ public:
 
 private:
     void wstawPasekLadowania();
+    std::unique_ptr<IScreen> zbudujEkran(int id);
     void domyslneEkrany();
 
     Ustawienia ustawienia_;
@@ -107,6 +111,7 @@ private:
     platform::Sprite* kontenerEkranow_ = nullptr;
     BackButton* backButton_ = nullptr;
     platform::Quad* pasekLadowania_ = nullptr;
+    double postepLadowania_ = 0;
     std::unique_ptr<WorkerKomunikator> workerKomunikator_;
     std::optional<double> czasStartu_;
     bool uslugiUruchomione_ = false;

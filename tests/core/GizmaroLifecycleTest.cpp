@@ -52,6 +52,14 @@ protected:
         platform::Event e(type);
         app->deliver(e);
     }
+    // What the system says of the window, handled in the next frame.
+    void windowEvent(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+        app->runFrame();
+    }
     void runUntilServicesStarted() {
         for (int i = 0; i < 200 && !(gizmaro->game() && gizmaro->game()->uslugiUruchomione()); ++i) app->runFrame();
         ASSERT_TRUE(gizmaro->game()->uslugiUruchomione());
@@ -81,13 +89,13 @@ TEST_F(GizmaroLifecycle, TheStageCoversTheScreenAndTheSplashLastsUntilStart) {
 }
 
 TEST_F(GizmaroLifecycle, BeforeTheStartNeitherEnergyNorMusicIsTouched) {
-    send(platform::appevents::deactivate);
     send(platform::appevents::back);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_FALSE(app->rendering());
     EXPECT_EQ(sessionsEnded, 1);
     EXPECT_TRUE(music->plays.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "lifes.json"));
-    send(platform::appevents::activate);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(app->rendering());
     EXPECT_TRUE(music->plays.empty());
 }
@@ -115,17 +123,27 @@ TEST_F(GizmaroLifecycle, LeavingAndComingBackSavesEnergyAndRestartsTheMusic) {
     EXPECT_GT(storedStamp(), savedAt);
     SoundManager::musicVOL = 0.5;
 
-    // The back key: the same work, drawing stops until the next activate.
+    // The back key, once the window has gone: the same work, and drawing
+    // stops until the next activate.
     ManagerZyc::instance().dodajZycia(-1);
     send(platform::appevents::back);
+    EXPECT_TRUE(app->rendering()) << "nothing stops before the window goes";
+    EXPECT_EQ(sessionsEnded, 0);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_FALSE(app->rendering());
     EXPECT_FALSE(musicPlaying());
     EXPECT_EQ(sessionsEnded, 1);
     restart();
     EXPECT_NEAR(platform::Store::open("lifes").get("life").get<double>(), 59.0, 0.01) << "the kick saved on leaving";
-    send(platform::appevents::activate);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(app->rendering());
     EXPECT_TRUE(musicPlaying());
+
+    // Minimised by the window manager, not by the back key: a plain deactivate.
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(app->rendering());
+    EXPECT_FALSE(app->drawing());
+    EXPECT_EQ(sessionsEnded, 1);
 }
 
 TEST_F(GizmaroLifecycle, ClosingTheWindowSavesAndEndsTheLoop) {
