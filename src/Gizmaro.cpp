@@ -12,6 +12,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/sound/AudioDevice.h"
+#include "platform/store/DirectoryLock.h"
+#include "platform/store/Store.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -78,7 +80,30 @@ Gizmaro::Splash Gizmaro::dobierzSplash(int szerokoscPx) {
     return Splash::LO;
 }
 
+bool Gizmaro::zajmijZapisy() {
+    const std::filesystem::path katalog = platform::Store::directory();
+    if (katalog.empty()) return false;  // nothing is saved; the game says so once started
+    zamekZapisow_ = std::make_unique<platform::DirectoryLock>(katalog);
+    if (zamekZapisow_->held()) return false;
+    if (!zamekZapisow_->heldElsewhere()) {
+        // A folder that cannot be locked cannot be written either; the notice of a failed save tells.
+        std::fprintf(stderr, "saved games: %s; starting without the lock\n", zamekZapisow_->error().c_str());
+        return false;
+    }
+    const std::string tekst = "Gizmaro is already running with the same saved games (" + katalog.string() +
+                              "). Close it before starting it again.";
+    std::fprintf(stderr, "%s\n", tekst.c_str());
+    if (!app_.headless())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Gizmaro", tekst.c_str(), app_.window());
+    return true;
+}
+
 Gizmaro::Gizmaro(platform::Application& app, Ustawienia ustawienia) : app_(app), ustawienia_(std::move(ustawienia)) {
+    drugaKopia_ = zajmijZapisy();
+    if (drugaKopia_) {
+        app_.quit();
+        return;
+    }
     // The root reads the metrics when it is built, so they come first.
     if (app_.fonts().folder().empty())
         app_.fonts().setFolder((platform::assetRoot(ustawienia_.katalogAssetow) / "fonts").string());

@@ -17,6 +17,7 @@
 namespace platform {
 class Application;
 class AudioDevice;
+class DirectoryLock;
 class Event;
 }  // namespace platform
 
@@ -35,14 +36,19 @@ public:
     static constexpr const char* kZamknijAplikacje = "zamknijAplikacje";
     enum class Splash { LO, MID, HI, XHI };
 
-    // Shows the splash, computes the metrics, builds the root Game on the
-    // stage and listens to the application's lifecycle events.
+    // Takes the folder of saved games for this run, shows the splash,
+    // computes the metrics, builds the root Game on the stage and listens to
+    // the application's lifecycle events. When another run holds the folder
+    // it says so (stderr and, with a display, a message window) and builds
+    // nothing: no store is touched.
     Gizmaro(platform::Application& app, Ustawienia ustawienia);
     ~Gizmaro();
     Gizmaro(const Gizmaro&) = delete;
     Gizmaro& operator=(const Gizmaro&) = delete;
 
     Game* game() const { return game_.get(); }
+    // False when another run holds the folder of saved games.
+    bool dziala() const { return !drugaKopia_; }
     platform::Application& app() { return app_; }
 
     void onResize();
@@ -100,7 +106,12 @@ private:
     void wstawSplash();
     void usunSplash();
 
+    // True (and nothing more is done) when another run holds the saved games.
+    bool zajmijZapisy();
+
     platform::Application& app_;
+    std::unique_ptr<platform::DirectoryLock> zamekZapisow_;
+    bool drugaKopia_ = false;
     std::unique_ptr<platform::AudioDevice> audio_;
     Ustawienia ustawienia_;
     platform::Handle<Game> game_;

@@ -18,7 +18,9 @@
 #include "screens/WelcomeScreen.h"
 #include "screens/WyborPlanszyScreen.h"
 #include "screens/WyborSetuScreen.h"
+#include "platform/store/Store.h"
 #include "ui/BackButton.h"
+#include "ui/OknoKomunikatu.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,12 +39,17 @@ void wywolaj(const std::function<void()>& f) {
 
 Game::Game(Ustawienia ustawienia) : ustawienia_(std::move(ustawienia)) {
     domyslneEkrany();
+    // A save that fails twice is shown to the player, never only on stderr.
+    platform::Store::setWriteFailureHandler([gra = handle<Game>()](const platform::Store&, const std::string&) {
+        if (Game* g = gra.get()) g->pokazKomunikatZapisu(kNieZapisano);
+    });
     wywolaj(ustawienia_.uslugi.rozszerzeniaInit);
     wstawPasekLadowania();
     if (ustawienia_.ladujAssety) Assets::init(platform::assetRoot(ustawienia_.katalogAssetow), ustawienia_.renderer);
 }
 
 Game::~Game() {
+    platform::Store::setWriteFailureHandler({});
     zatrzymajWorkera();
     // Pooled level buttons hold textures and this game: they end with it.
     ManagerButtonow::instance().wyczysc();
@@ -94,6 +101,7 @@ void Game::start() {
     backButton_ = addChild(std::make_unique<BackButton>(*this));
     ustawBackButton();
     zmienEkran(WELCOME_SCREEN);
+    if (platform::Store::directory().empty()) pokazKomunikatZapisu(kBezFolderu);
     wlaczMuzyke();
     czasStartu_ = platform::Clock::current().frameSeconds();
 }
@@ -139,6 +147,7 @@ void Game::ulozPonownie() {
         backButton_->setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
         ustawBackButton();
     }
+    if (OknoKomunikatu* k = komunikat_.get()) k->uloz();
     IScreen* stary = aktualnyEkran();
     if (!stary || stary->ulozPonownie()) return;
     // A fresh screen of the same id; the history and the back button stay.
@@ -150,6 +159,12 @@ void Game::ulozPonownie() {
     IScreen* e = nowy.get();
     kontenerEkranow_->addChildAt(std::move(nowy), std::clamp(miejsce, 0, kontenerEkranow_->numChildren()));
     ekran_ = e->handle<IScreen>();
+}
+
+void Game::pokazKomunikatZapisu(const std::string& tekst) {
+    if (komunikatPokazany_) return;
+    komunikatPokazany_ = true;
+    komunikat_ = addChild(std::make_unique<OknoKomunikatu>(tekst))->handle<OknoKomunikatu>();
 }
 
 std::unique_ptr<IScreen> Game::zbudujEkran(int id) {

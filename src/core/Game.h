@@ -12,9 +12,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class BackButton;
+class OknoKomunikatu;
 class WorkerKomunikator;
 
 // The root of the display tree: start-up (loading bar, then the worker,
@@ -33,6 +35,10 @@ public:
 
     static constexpr const char* kMuzyka = "97885071";
     static constexpr double kOpoznienieUslug = 1.0;  // seconds after start
+    static constexpr const char* kNieZapisano =
+        "Your progress cannot be saved: the folder for saved games cannot be written.";
+    static constexpr const char* kBezFolderu =
+        "There is no folder for saved games: nothing you do in this run will be kept.";
 
     static int nrStrony;
     static unsigned _set;
@@ -74,6 +80,10 @@ public:
     // The window has new metrics: the back button, the loading bar and the
     // current screen are laid out again; the screen keeps its state.
     void ulozPonownie();
+    // A notice about saving above everything, once per run: the first one
+    // stands, later ones are left out (their lines on stderr stay).
+    void pokazKomunikatZapisu(const std::string& tekst);
+    OknoKomunikatu* komunikat() const { return komunikat_.get(); }
     void ustawPasekLadowania(double p);
     // A loading report: widens the bar; the first report of 1 starts the game.
     void postepLadowania(double p);
@@ -115,4 +125,6 @@ private:
     std::unique_ptr<WorkerKomunikator> workerKomunikator_;
     std::optional<double> czasStartu_;
     bool uslugiUruchomione_ = false;
+    platform::Handle<OknoKomunikatu> komunikat_;
+    bool komunikatPokazany_ = false;
 };

@@ -345,8 +345,9 @@ void Plansza::utworzIkonki() {
         o.release();
         std::unique_ptr<PrzeszkodaIkonka> wlasna(ikonka);
         ikonka->setPosition(static_cast<float>(d.x), static_cast<float>(d.y));
+        // Looked up by the position the pick-up holds, as zbierzBaterie records it.
         if (d.klasa == grafiki::Bateria::KLASA)
-            static_cast<grafiki::Bateria*>(ikonka)->sprawdzZuzycie(nrPlanszy, nrSetu, d.x, d.y);
+            static_cast<grafiki::Bateria*>(ikonka)->sprawdzZuzycie(nrPlanszy, nrSetu, ikonka->x(), ikonka->y());
         przeszkodyIkonki.push_back(warstwaIkon->addChild(std::move(wlasna)));
     }
 }
