@@ -90,11 +90,13 @@ bool Gizmaro::zajmijZapisy() {
         std::fprintf(stderr, "saved games: %s; starting without the lock\n", zamekZapisow_->error().c_str());
         return false;
     }
-    const std::string tekst = "Gizmaro is already running with the same saved games (" + katalog.string() +
-                              "). Close it before starting it again.";
-    std::fprintf(stderr, "%s\n", tekst.c_str());
-    if (!app_.headless())
+    std::fprintf(stderr, "Gizmaro is already running with the same saved games (%s); close it first\n",
+                 katalog.c_str());
+    if (!app_.headless()) {
+        const std::string tekst = "Gizmaro is already running with the same saved games:\n" + katalog.string() +
+                                  "\n\nClose it before starting it again.";
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Gizmaro", tekst.c_str(), app_.window());
+    }
     return true;
 }
 

@@ -1,4 +1,6 @@
 #include "Gizmaro.h"
+#include "core/ZapisOdczyt.h"
+#include "managers/ManagerPlansz.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "platform/app/Application.h"
@@ -11,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <sys/wait.h>
 
 namespace {
 
@@ -155,6 +160,32 @@ TEST_F(GizmaroLifecycle, ClosingTheWindowSavesAndEndsTheLoop) {
     EXPECT_EQ(sessionsEnded, 1);
     restart();
     EXPECT_NEAR(platform::Store::open("lifes").get("life").get<double>(), 58.0, 0.01);
+}
+
+// A second run on the same folder of saved games says so and exits without
+// touching a store; the first run's win stays. Once the first has ended, the
+// folder is free again.
+TEST_F(GizmaroLifecycle, ASecondRunOnTheSameSavedGamesIsRefused) {
+    runUntilServicesStarted();
+    ManagerPlansz::ustawWynik(0, 0, 2500, 2);
+    ManagerPlansz::odblokujKolejna(0, 0);
+    ZapisOdczyt::instance().zapiszPostep(ManagerPlansz::daneDoZapisu());
+    const std::string progress = readFile("planszeDane.json"), energy = readFile("lifes.json");
+    ASSERT_NE(progress.find("2500"), std::string::npos);
+
+    auto second = [this] {
+        const std::string cmd = "'" + std::string(GIZMARO_BUILD_DIR) + "/gizmaro-headless' --store-dir '" +
+                                dir.string() + "' --frames 200 >/dev/null 2>'" + (dir / "second.txt").string() + "'";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(second(), 1);
+    EXPECT_NE(readFile("second.txt").find("already running"), std::string::npos) << readFile("second.txt");
+    EXPECT_EQ(readFile("planszeDane.json"), progress);
+    EXPECT_EQ(readFile("lifes.json"), energy);
+
+    gizmaro.reset();
+    EXPECT_EQ(second(), 0) << readFile("second.txt");
 }
 
 }  // namespace

@@ -166,18 +166,18 @@ void Store::remove(const std::string& key) { data_.erase(key); }
 
 bool Store::flush() {
     std::string error;
-    if (write(error) || write(error)) return true;
-    std::fprintf(stderr, "store %s: %s; the previous file is unchanged\n", name_.c_str(), error.c_str());
+    if (directory().empty()) {
+        error = "there is no preference folder";  // said once, when the folder was looked for
+    } else {
+        if (write(error) || write(error)) return true;
+        std::fprintf(stderr, "store %s: %s; the previous file is unchanged\n", name_.c_str(), error.c_str());
+    }
     if (const WriteFailureHandler& handler = writeFailureHandler()) handler(*this, error);
     return false;
 }
 
 bool Store::write(std::string& error) {
     const fs::path dir = directory();
-    if (dir.empty()) {
-        error = "there is no preference folder to write to";
-        return false;
-    }
     const fs::path file = path();
     const fs::path temp = dir / (name_ + ".json.tmp");
     auto fail = [&](const char* what) {
