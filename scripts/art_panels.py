@@ -15,20 +15,22 @@ def draw_side_panels():
     b = path("M0,2 H122 Q136,2 136,18 V462 Q136,478 122,478 H0 Z", fill="url(#pl)", stroke=INK, sw=2.5)
     b += path("M126,16 V464", stroke="#ffffff", sw=3, op=0.35)
     svg("panels/PanelLewy_tlo.svg", 138, 480, b, d)
-    # the toggles: tabs with a chevron; 78 high, so that the larger toggle of
-    # small screens (x 1.4), 55 above the bottom edge in notch mode, stays inside
+    # the toggles: tabs with a chevron, 16 x 78. Placed with their centre 8
+    # (small screens: x 1.4, 12) in from the edge they open from, their flat
+    # side lies on it; they stay clear of the price coins of the shop's
+    # holders; and 55 above the bottom edge (notch mode) they stay inside.
     for name, left in (("PanelPrawy_btn", True), ("PanelLewy_btn", False)):
         d = lin("tb", [(0, "#ffe56a"), (1, "#f2a900")])
         if left:
-            outline = "M34,2 H18 Q4,2 4,16 V62 Q4,76 18,76 H34 Z"
-            chev = [(22, 24), (12, 39), (22, 54)]
+            outline = "M16,2 H12 Q2,2 2,12 V66 Q2,76 12,76 H16 Z"
+            chev = [(11, 28), (5.5, 39), (11, 50)]
         else:
-            outline = "M0,2 H16 Q30,2 30,16 V62 Q30,76 16,76 H0 Z"
-            chev = [(12, 24), (22, 39), (12, 54)]
+            outline = "M0,2 H4 Q14,2 14,12 V66 Q14,76 4,76 H0 Z"
+            chev = [(5, 28), (10.5, 39), (5, 50)]
         b = path(outline, fill="url(#tb)", stroke=INK, sw=2.5)
-        pl = "M" + " L".join("%s,%s" % p for p in chev)
-        b += path(pl, stroke=INK, sw=7) + path(pl, stroke="#ffffff", sw=3.5)
-        svg("panels/%s.svg" % name, 34, 78, b, d)
+        pl = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in chev)
+        b += path(pl, stroke=INK, sw=5.5) + path(pl, stroke="#ffffff", sw=2.5)
+        svg("panels/%s.svg" % name, 16, 78, b, d)
     b = rect(2, 1, 96, 4, 2, fill="#ffffff", op=0.5) + rect(2, 4, 96, 2, 1, fill=INK, op=0.3)
     svg("panels/PanelPrawy_rozdzielacz.svg", 100, 6, b)
 

@@ -13,6 +13,7 @@
 #include "ui/PanelLewy.h"
 #include "ui/PanelPrawy.h"
 #include "ui/PlanszowyButton.h"
+#include "ui/SilaKontener.h"
 #include "ui/PauseButton.h"
 #include "ui/StartButton.h"
 
@@ -71,14 +72,8 @@ protected:
         std::vector<Button*> all;
         buttons(game(), all);
         EXPECT_FALSE(all.empty());
-        // The side panels' tabs straddle the edge they open from, by design:
-        // their middle and their whole height are inside.
-        std::vector<const Button*> tabs;
-        if (auto* play = screen<PlayScreen>()) tabs = {play->panelLewy->pokazUkryj, play->panelPrawy->pokazUkryjBtn()};
         for (Button* b : all) {
-            Rectangle r = b->bounds(nullptr);
-            if (std::find(tabs.begin(), tabs.end(), b) != tabs.end()) r = {r.x + r.width / 2, r.y, 0, r.height};
-            EXPECT_TRUE(inside(r, window()))
+            EXPECT_TRUE(inside(b->bounds(nullptr), window()))
                 << "a button at " << b->bounds(nullptr).x << "," << b->bounds(nullptr).y << " "
                 << b->bounds(nullptr).width << "x" << b->bounds(nullptr).height << " in a window of "
                 << window().width << "x" << window().height;
@@ -148,6 +143,7 @@ TEST_F(Desktop, AResizeLaysTheScreenOutAgainKeepingItsState) {
     };
     unsigned firstBoard = 0;
     int firstCard = 0;
+    double pan = 0;
     const Screen screens[] = {
         {"welcome", [&] { game()->zmienEkran(Game::WELCOME_SCREEN); }, [] {}},
         {"settings", [&] { game()->zmienEkran(Game::SETTINGS_SCREEN); }, [] {}},
@@ -207,6 +203,22 @@ TEST_F(Desktop, AResizeLaysTheScreenOutAgainKeepingItsState) {
              const Plansza& p = *play->planszaGry;
              EXPECT_NEAR(p.x(), std::max(0.0, (Gizmaro::szerOkna - p.szer) / 2), 0.5);
              EXPECT_NEAR(p.y(), std::max(0.0, (Gizmaro::wysOkna - p.wys) / 2), 0.5);
+         }},
+        {"a wide board panned, both panels closed",
+         [&] {
+             game()->zmienEkran(Game::PLAY_SCREEN);
+             Plansza& p = *screen<PlayScreen>()->planszaGry;
+             p.wczytajPlansze(0, 12);
+             ASSERT_GT(p.szer, 1200);
+             p.setX(-300);  // as a pan leaves it
+             pan = -300;
+             frames(2);
+         },
+         [&] {
+             const Plansza& p = *screen<PlayScreen>()->planszaGry;
+             pan = std::max<double>(pan, Gizmaro::szerOkna - p.szer);
+             EXPECT_NEAR(p.x(), pan, 0.5) << "the pan kept, within the board";
+             EXPECT_NEAR(p.warstwaTlo()->x(), -p.x() / 1.5, 0.5);
          }},
     };
     for (const Screen& s : screens) {
@@ -389,6 +401,30 @@ TEST_F(Desktop, NoPreferenceFolderIsSaidAndNothingIsSaved) {
     EXPECT_EQ(game()->komunikat()->tekstTxt->text(), Game::kBezFolderu);
     EXPECT_TRUE(std::filesystem::is_empty(dir)) << "never the working folder";
     std::filesystem::current_path(working);
+}
+
+}  // namespace
+
+namespace {
+
+// A small screen (6 inches or less: the larger tabs) in notch mode: the tabs
+// and every other button stay inside the window, the shop open or closed.
+TEST_F(Desktop, TheTabsStayInsideOnASmallScreenInNotchMode) {
+    start(2160, 1080, false, 400, true);
+    ASSERT_LE(Gizmaro::przekatnaCale, 6);
+    ASSERT_TRUE(Gizmaro::notch);
+    game()->zmienEkran(Game::PLAY_SCREEN);
+    auto* play = screen<PlayScreen>();
+    play->planszaGry->wczytajPlansze(0, 1);
+    frames(2);
+    expectLaidOut("closed");
+    click(play->panelPrawy->pokazUkryjBtn());
+    frames(25);
+    expectLaidOut("the shop open");
+    // The price coins of every holder are clear of the shop's tab.
+    const Rectangle tab = play->panelPrawy->pokazUkryjBtn()->bounds(nullptr);
+    for (SilaKontener* k : play->panelPrawy->sily)
+        EXPECT_LE(tab.x + tab.width, k->stosMonet->bounds(nullptr).x + 0.01f) << k->nazwaKlasy;
 }
 
 }  // namespace

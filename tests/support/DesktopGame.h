@@ -47,14 +47,17 @@ protected:
         TempStoreDir::TearDown();
     }
 
-    // A returning player (no first-run questions) unless `pierwszyRaz`.
-    void start(int W = 960, int H = 540, bool pierwszyRaz = false) {
+    // A returning player (no first-run questions, notch mode as `notch`)
+    // unless `pierwszyRaz`; `dpi` > 0 replaces the density the system reports.
+    void start(int W = 960, int H = 540, bool pierwszyRaz = false, float dpi = 0, bool notch = false) {
         if (!pierwszyRaz)
-            std::ofstream(dir / "privacypolicy.json") << R"({"privacypolicyYES": true, "notchYES": false})";
+            std::ofstream(dir / "privacypolicy.json")
+                << R"({"privacypolicyYES": true, "notchYES": )" << (notch ? "true" : "false") << "}";
         platform::AppConfig config;
         config.headless = true;
         config.width = W;
         config.height = H;
+        config.dpi = dpi;
         config.fontFolder = (assets() / "fonts").string();
         app = std::make_unique<platform::Application>(config);
         ASSERT_TRUE(app->ok());
