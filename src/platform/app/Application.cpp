@@ -62,8 +62,6 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
         return;
     }
     const Uint32 accel = SDL_RENDERER_ACCELERATED | (config_.headless ? 0 : SDL_RENDERER_PRESENTVSYNC);
-    if (config_.minWidth > 0 && config_.minHeight > 0)
-        SDL_SetWindowMinimumSize(window_, config_.minWidth, config_.minHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, accel);
     if (!renderer_) {
         std::fprintf(stderr, "renderer: %s; using the software renderer\n", SDL_GetError());
@@ -74,6 +72,9 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
             return;
         }
     }
+    // After the renderer, which may make the window anew without its hints.
+    if (config_.minWidth > 0 && config_.minHeight > 0)
+        SDL_SetWindowMinimumSize(window_, config_.minWidth, config_.minHeight);
     if (config_.headless) dl_iterate_phdr(pinGlLibrary, nullptr);
     fonts_ = std::make_unique<FontLibrary>(config_.fontFolder);
     support_ = std::make_unique<RenderSupport>(renderer_, fonts_.get());
