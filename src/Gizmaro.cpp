@@ -4,7 +4,6 @@
 #include "managers/ManagerAnimacjiFX.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
-#include "ui/BackButton.h"
 #include "platform/app/Application.h"
 #include "platform/assets/AssetFolders.h"
 #include "platform/clock/Clock.h"
@@ -14,6 +13,7 @@
 #include "platform/sound/AudioDevice.h"
 #include "platform/store/DirectoryLock.h"
 #include "platform/store/Store.h"
+#include "ui/BackButton.h"
 
 #include <algorithm>
 #include <cstdio>
