@@ -171,6 +171,11 @@ void Gizmaro::onResize() {
     obliczMetryki(W, m.drawableHeight, m.dpiReported ? m.dpi : 0.0);
     // Cover the screen; what overflows lies beyond the right or bottom edge.
     app_.stage().setViewport({0.0f, 0.0f, static_cast<float>(obszarRysowania.w), static_cast<float>(obszarRysowania.h)});
+    if (splash_) {
+        // Still loading: the splash centred in the new window.
+        usunSplash();
+        wstawSplash();
+    }
     if (Game* game = game_.get()) game->ulozPonownie();
 }
 
