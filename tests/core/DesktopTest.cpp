@@ -97,7 +97,7 @@ TEST_F(Desktop, TheBackKeyWithoutAWindowManagerNeverActsUnseen) {
     key(SDL_SCANCODE_ESCAPE);  // the device back key: the window is asked to go, and stays
     frames(3);
     EXPECT_TRUE(app->drawing());
-    EXPECT_EQ(sesjeZakonczone, 0);
+    EXPECT_EQ(sesjeZakonczone(), 0);
     long drawn = app->framesDrawn();
     click(screen<WelcomeScreen>()->playBtn);
     ASSERT_NE(screen<WyborSetuScreen>(), nullptr) << "the click was applied";
@@ -118,7 +118,7 @@ TEST_F(Desktop, TheBackKeyWithoutAWindowManagerNeverActsUnseen) {
     key(SDL_SCANCODE_ESCAPE);
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_FALSE(app->rendering());
-    EXPECT_EQ(sesjeZakonczone, 1);
+    EXPECT_EQ(sesjeZakonczone(), 1);
     EXPECT_FALSE(SoundManager::instance().soundIsPlaying(Game::kMuzyka));
     drawn = app->framesDrawn();
     click(screen<WelcomeScreen>()->playBtn);

@@ -8,11 +8,13 @@
 #include "platform/app/Application.h"
 #include "platform/display/Button.h"
 #include "platform/tween/Juggler.h"
+#include "support/ServiceLogs.h"
 #include "support/TempStoreDir.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -64,7 +66,6 @@ protected:
         Gizmaro::Ustawienia u;
         u.katalogAssetow = assets();
         u.trybWorkera = platform::Worker::Mode::Inline;
-        u.koniecSesji = [this] { ++sesjeZakonczone; };
         gizmaro = std::make_unique<Gizmaro>(*app, std::move(u));
         for (int i = 0; i < 600 && !(game() && game()->uslugiUruchomione()); ++i) app->runFrame();
         ASSERT_TRUE(game() && game()->uslugiUruchomione());
@@ -145,9 +146,14 @@ protected:
         frames(1);
     }
 
+    // Analytics sessions ended, as the stand-in's log holds them.
+    static long sesjeZakonczone() {
+        const auto lines = logged(analyticsLog(), "session");
+        return std::count(lines.begin(), lines.end(), "end");
+    }
+
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<Gizmaro> gizmaro;
-    int sesjeZakonczone = 0;
 };
 
 }  // namespace testsupport

@@ -96,6 +96,11 @@ fs::path Store::directory() {
     return *dir;
 }
 
+fs::path Store::fileBeside(const std::string& fileName) {
+    const fs::path dir = directory();
+    return dir.empty() ? fs::path() : dir / fileName;
+}
+
 void Store::setWriteFailureHandler(WriteFailureHandler handler) { writeFailureHandler() = std::move(handler); }
 
 Store& Store::open(const std::string& name) {

@@ -27,6 +27,8 @@ public:
     // Empty when the platform gives no preference folder (and none was set):
     // never the working folder.
     static std::filesystem::path directory();
+    // A file of that name beside the stores; empty when there is no store directory.
+    static std::filesystem::path fileBeside(const std::string& fileName);
     static void setWriteFailureHandler(WriteFailureHandler handler);
 
     // The store of that name, loaded from disk on first use.
