@@ -48,6 +48,9 @@ public:
     void setFrames(long n) { frames_ = n; }
     // Off: frame times are not kept (long runs), the report's figures are 0.
     void keepFrameTimes(bool keep) { keepFrameTimes_ = keep; }
+    // Ends the run after this frame with `exitCode` (the first one given
+    // stands); the report is still written.
+    void fail(int exitCode);
     const std::string& storeDir() const { return storeDir_; }
     const std::string& assetsDir() const { return assetsDir_; }
 
@@ -79,4 +82,6 @@ private:
     std::vector<std::string> pendingShots_;  // to write after this frame is drawn
     bool failed_ = false;
     bool keepFrameTimes_ = true;
+    int exitCode_ = 0;
+    platform::Application* app_ = nullptr;
 };
