@@ -86,9 +86,8 @@ void Latawiec::rysujLinke() {
 }
 
 void Latawiec::machajWstazka() {
-    czasRuchu = losuj(0.5, 1.0);
     tweenWstazki = &platform::Juggler::main()
-                        .tween(*wstazka, czasRuchu, platform::Ease::SineInOut)
+                        .tween(*wstazka, losuj(0.5, 1.0), platform::Ease::SineInOut)
                         .rotation(static_cast<float>(rad(losuj(-kWychylenieWstazki, kWychylenieWstazki))))
                         .onComplete([this] { machajWstazka(); });
 }

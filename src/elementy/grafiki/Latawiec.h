@@ -27,7 +27,7 @@ public:
     double posX = 0, posY = 0;
     double celX = 0, celY = 0, katCelu = 0;
     double odlegloscCelu = 0;
-    double czasRuchu = 0;
+    double czasRuchu = 0;  // of the current move
     double linkaX = 0, linkaY = 0, dlugoscLinki = 0, katLinki = 0;
 
 private:
