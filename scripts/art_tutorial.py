@@ -72,7 +72,7 @@ def draw_manual_texts():
     bd, bb = battery_body(False)
     svg("tutorial/2000pts.svg", 118, 36, g(bb, tr="translate(14,0) scale(0.72)") + text(40, 27, "2000", 24, fill=GREEN[1], anchor="start"), bd)
     # the home label: two lines left of the V of pipes, an arrow to the hole
-    b = text(56, 24, "Gizmaro's", 22, fill=TEAL[0]) + text(56, 48, "home", 22, fill=TEAL[0])
+    b = text(60, 24, "Gizmaro's", 21, fill=TEAL[0]) + text(60, 48, "home", 21, fill=TEAL[0])
     arc = "M104,40 Q128,58 150,42"
     b += path(arc, stroke=INK, sw=7) + path(arc, stroke="#ffffff", sw=3.5)
     b += poly([(146, 33), (162, 38), (151, 51)], fill="#ffffff", stroke=INK, sw=2.2)
