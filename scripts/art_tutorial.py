@@ -29,10 +29,11 @@ def draw_bubbles():
             b = speech(w, h, 95 * k) + face
             b += wrap_text(lines, 225 * k, 52 * k, 23 * k, fill=INK, anchor="middle")
             svg("tutorial/%s%s.svg" % (name, suffix), w, h, b, d)
-    # steps 3 to 6 speak while the shop is open: the bubble (at x 300) ends
-    # where the open shop begins on an 800-wide window, the big one too
+    # steps 3 to 6 speak while the shop is open: their texts (from x 300)
+    # end where the open shop begins on an 800-wide window; the big bubble
+    # ends there too, the normal one (also the privacy bubble's) just under it
     for suffix, k in (("", 1.0), ("_big", 1.25)):
-        w, h = DYMEK2_W, 215 * k
+        w, h = (390 if not suffix else DYMEK2_W), 215 * k
         d, face = bubble_face(26 * k, 62 * k, 3.8 * k, "dm")
         b = speech(w, h, 90 * k) + face
         svg("tutorial/dymek2%s.svg" % suffix, w, h, b, d)
