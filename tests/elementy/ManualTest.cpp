@@ -21,12 +21,7 @@ namespace fs = std::filesystem;
 const std::string SPREZYNA = "com.zembrikon.elementy.sily.Sprezyna";
 
 // Where the pictures go: $GIZMARO_SHOTS_DIR, else tutorial-shots in the build folder.
-fs::path folderZdjec() {
-    const char* env = std::getenv("GIZMARO_SHOTS_DIR");
-    fs::path dir = env && *env ? fs::path(env) : fs::path(GIZMARO_BUILD_DIR) / "tutorial-shots";
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path folderZdjec() { return testsupport::folderZdjec("tutorial-shots"); }
 
 class Samouczek : public testsupport::PierwszaPlansza {
 protected:
@@ -54,14 +49,18 @@ protected:
         sekundy(0.5);
         ASSERT_EQ(krok(), 4);
     }
-    void doKroku6() {
-        doKroku4();
+    // The spring dropped on the spot and tapped there: Start is shown.
+    void postawNaMiejscu() {
         przeciagnijSprezyne(282, 400);
         ASSERT_EQ(krok(), 5);
         stuknij(plansza()->pierwszaSila());
         ASSERT_EQ(krok(), 6);
         sekundy(1.6);
         ASSERT_TRUE(start()->visible());
+    }
+    void doKroku6() {
+        doKroku4();
+        postawNaMiejscu();
     }
     void wyrzucWybranaSile() { stuknij(ekran()->panelPrawy->koszBtn); }
 };
@@ -247,12 +246,8 @@ TEST_F(Samouczek, TheSpringInTheTrashAsksForAForceAgain) {
     dymekNaWierzchu(4);
     EXPECT_FALSE(start()->visible());
 
-    przeciagnijSprezyne(282, 400);
-    ASSERT_EQ(krok(), 5);
-    stuknij(plansza()->pierwszaSila());
-    ASSERT_EQ(krok(), 6);
-    sekundy(1.6);
-    ASSERT_TRUE(start()->visible());
+    postawNaMiejscu();
+    if (HasFatalFailure()) return;
     wyrzucWybranaSile();
     EXPECT_EQ(krok(), 4);
     EXPECT_FALSE(start()->visible());
@@ -260,11 +255,7 @@ TEST_F(Samouczek, TheSpringInTheTrashAsksForAForceAgain) {
     sekundy(1.6);
     dymekNaWierzchu(4);
 
-    przeciagnijSprezyne(282, 400);
-    stuknij(plansza()->pierwszaSila());
-    sekundy(1.6);
-    EXPECT_EQ(krok(), 6);
-    EXPECT_TRUE(start()->visible());
+    postawNaMiejscu();
 }
 
 // Start pressed with no energy ends the tutorial though no attempt starts;

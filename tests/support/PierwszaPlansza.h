@@ -14,12 +14,12 @@
 #include "screens/PlayScreen.h"
 #include "screens/WyborPlanszyScreen.h"
 #include "support/TempStoreDir.h"
+#include "support/Zdjecia.h"
 #include "ui/PanelPrawy.h"
 #include "ui/PlanszowyButton.h"
 #include "ui/SilaKontener.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,21 +146,7 @@ protected:
         klatki(1);
     }
 
-    // The drawn frame as a PNG.
-    bool zdjecie(const std::filesystem::path& png) {
-        bool ok = false;
-        app->setAfterDraw([&] {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(app->renderer(), &w, &h);
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-            ok = s && SDL_RenderReadPixels(app->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-                 IMG_SavePNG(s, png.string().c_str()) == 0;
-            SDL_FreeSurface(s);
-            app->setAfterDraw(nullptr);
-        });
-        klatki(1);
-        return ok;
-    }
+    bool zdjecie(const std::filesystem::path& png) { return zdjecieKlatki(*app, png); }
 
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<Gizmaro> gizmaro;
