@@ -32,11 +32,12 @@ BoardOptions::BoardOptions(HeadlessDriver& driver, std::function<Game*()> gra)
         // A tap on the button; while it is hidden (the first board's tutorial
         // shows it at its last step) the tap waits for it.
         driver_.at(frame, [this](platform::Application& app) {
-            app.stage().addEventListener(platform::events::enterFrame, [this, &app, done = false](platform::Event&) mutable {
+            auto tap = [this, &app, done = false](platform::Event&) mutable {
                 Game* g = game();
                 auto* screen = g ? dynamic_cast<PlayScreen*>(g->aktualnyEkran()) : nullptr;
                 if (!done && screen) done = GraczSil::stuknijStart(app.stage(), *screen);
-            });
+            };
+            app.stage().addEventListener(platform::events::enterFrame, tap);
         });
         return {};
     });
