@@ -297,6 +297,7 @@ void Plansza::ulozPonownie() {
     if (strzalki && strzalki->alpha() >= 1.0f) strzalki->zapal(szer, wys);
     odswiezWidocznosc();
     odswiezWidocznoscDynamicznych();
+    dlaDodatkow(&IDodatek::ulozPonownie);
 }
 
 void Plansza::powiazPrzeszkody() {

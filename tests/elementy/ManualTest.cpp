@@ -291,6 +291,32 @@ TEST_F(Samouczek, StartWithoutEnergyEndsItAndReplayStartsItAgain) {
     EXPECT_FALSE(przyciskSklepu()->visible());
 }
 
+// A resized window lays the board out anew: the marks of the shop's button
+// and of Start follow the controls.
+TEST_F(Samouczek, TheMarksFollowTheirControlsIntoAResizedWindow) {
+    uruchom();
+    if (HasFatalFailure()) return;
+    sekundy(1.6);
+    stuknij(samouczek()->dalejBtn);
+    stuknij(samouczek()->dalejBtn2);
+    sekundy(2.2);
+    Manual& m = *samouczek();
+    ASSERT_EQ(m.zaznaczenie->parent(), &m);
+    SDL_SetWindowSize(app->window(), 1200, 540);
+    klatki(2);
+    ASSERT_GT(Gizmaro::szerOkna, 800);
+    EXPECT_NEAR(srodek(m.zaznaczenie).x, srodek(przyciskSklepu()).x, 12 / Gizmaro::skalaEkranu);
+    EXPECT_NEAR(srodek(m.zaznaczenie).y, srodek(przyciskSklepu()).y, 2);
+    stuknij(przyciskSklepu());
+    sekundy(0.5);
+    postawNaMiejscu();
+    if (HasFatalFailure()) return;
+    SDL_SetWindowSize(app->window(), 800, 600);
+    klatki(2);
+    EXPECT_NEAR(srodek(m.zaznaczenie).x, srodek(start()).x, 6 / Gizmaro::skalaEkranu);
+    EXPECT_NEAR(srodek(m.zaznaczenie).y, srodek(start()).y, 6 / Gizmaro::skalaEkranu);
+}
+
 // Leaving the board at any step, by the left panel's Boards or by the back
 // key (the game goes to the background), and coming back starts the
 // tutorial cleanly: from the greeting after the level button, where it

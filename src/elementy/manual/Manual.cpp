@@ -234,9 +234,27 @@ void Manual::onNext2() {
             [](Manual& m, platform::Event&) { m.onPokazUkryjPanel(); });
 }
 
+void Manual::ustawZaznaczenie() {
+    // Step 3: the shop's button, the middle of the screen's right edge; step
+    // 6: the Start button; both screen controls, so the board's offset comes off.
+    if (krok_ >= 6)
+        zaznaczenie->setPosition(static_cast<float>(40 + Gizmaro::marginesNotchX - przesuniecieX),
+                                 static_cast<float>(40 + Gizmaro::marginesNotchY - przesuniecieY));
+    else
+        zaznaczenie->setPosition(static_cast<float>(Gizmaro::szerOkna - przesuniecieX),
+                                 static_cast<float>(Gizmaro::wysOkna / 2 - przesuniecieY));
+}
+
+void Manual::ulozPonownie() {
+    const Plansza* p = plansza();
+    if (!p || !kroki[0]) return;
+    przesuniecieX = p->x();
+    przesuniecieY = p->y();
+    ustawZaznaczenie();
+}
+
 void Manual::pokazZaznaczenie() {
-    zaznaczenie->setPosition(static_cast<float>(Gizmaro::szerOkna - przesuniecieX),
-                             static_cast<float>(Gizmaro::wysOkna / 2 - przesuniecieY));
+    ustawZaznaczenie();
     zaznaczenie->setScale(maly_ ? 1.5f : 1.0f);
     dodajNaWierzch(*zaznaczenie);
     pulsuj(*zaznaczenie, 1.2f, 0.3);
@@ -362,8 +380,7 @@ void Manual::pokazZaznaczenieStartu() {
         sluchaj(sluchaczStartu_, e->Start_btn, platform::events::triggered,
                 [](Manual& m, platform::Event&) { m.onStartGry(); });
     }
-    zaznaczenie->setPosition(static_cast<float>(40 + Gizmaro::marginesNotchX - przesuniecieX),
-                             static_cast<float>(40 + Gizmaro::marginesNotchY - przesuniecieY));
+    ustawZaznaczenie();
     zaznaczenie->setScale(1.5f);
     zaznaczenie->setAlpha(1);
     dodajNaWierzch(*zaznaczenie);  // goes on from the frame where it stopped

@@ -38,6 +38,9 @@ public:
     Manual();
 
     void pokazPierwszyDymek();
+    // The board stands elsewhere in a resized window: the marks of screen
+    // controls follow them.
+    void ulozPonownie() override;
     // 1 to 6, kKoniec once Start has been pressed.
     int krok() const { return krok_; }
     // The Next button of the bubble that waits for it, or null.
@@ -85,6 +88,7 @@ private:
     void onNext();
     void onNext2();
     void pokazZaznaczenie();
+    void ustawZaznaczenie();
     void onPokazUkryjPanel();
     void doKroku4(int zKroku);
     void pokazWielkaStrzale();
