@@ -361,8 +361,8 @@ TEST_F(Samouczek, LeavingAtAnyStepAndComingBackStartsItCleanly) {
         SCOPED_TRACE(testing::Message() << "back key at step " << k);
         if (k > 1) dojdzDo(k);
         wcisnijKlawisz(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+        zdarzenieOkna(SDL_WINDOWEVENT_MINIMIZED);  // what the window manager does with it
         EXPECT_FALSE(app->rendering());
-        zdarzenieOkna(SDL_WINDOWEVENT_MINIMIZED);
         klatki(30);
         zdarzenieOkna(SDL_WINDOWEVENT_RESTORED);
         EXPECT_TRUE(app->rendering());
