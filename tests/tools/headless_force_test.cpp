@@ -1,6 +1,9 @@
 #include "BuildSettings.h"
 #include "assetgen/Catalogue.h"
 #include "assetgen/XmlCheck.h"
+#include "elementy/manual/Manual.h"
+#include "managers/DanePlansz.h"
+#include "managers/ManagerPlansz.h"
 #include "search/SolutionFile.h"
 
 #include <gtest/gtest.h>
@@ -158,16 +161,26 @@ TEST_P(RecordedSolution, WinsItsBoardAndEndsInItsRecordedState) {
 INSTANTIATE_TEST_SUITE_P(Boards, RecordedSolution, testing::ValuesIn(rozwiazania()), nazwa);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RecordedSolution);
 
-// No board that offers forces is won by pressing Start with none placed.
+// No board that offers forces is won by pressing Start with none placed. On
+// the first board the tutorial shows Start only once its force is on the
+// spot, so no attempt starts there at all (the board itself is tried without
+// a force in the intro balloon's test).
 class BoardOfferingForces : public testing::TestWithParam<std::string> {};
 
 TEST_P(BoardOfferingForces, IsNotWonWithNonePlaced) {
     const auto [set, nr] = zKlucza(GetParam());
+    const fs::path xmls = fs::path(GIZMARO_BUILD_DIR) / "assets" / "xmls";
+    ASSERT_TRUE(ManagerPlansz::wczytajDane(assetgen::XmlCheck::readFile(xmls / "appData.txt"),
+                                           assetgen::XmlCheck::readFile(xmls / "planszeDodatki.xml")));
+    const DanePlanszy* d = ManagerPlansz::dane(set, nr);
+    ASSERT_TRUE(d);
+    const bool samouczek = d->dodatki && std::any_of(d->dodatki->begin(), d->dodatki->end(),
+                                                     [](const DaneDodatku& e) { return e.klasa == Manual::KLASA; });
     FolderGry gra;
     const std::string plansza = std::to_string(set) + " " + std::to_string(nr);
     const nlohmann::json r = gra.uruchom("--play " + plansza + " --start 300 --frames 2100", std::pair{set, nr});
     ASSERT_TRUE(r.is_object());
-    EXPECT_EQ(r["attempts"], 1) << "the board was not started";
+    EXPECT_EQ(r["attempts"], samouczek ? 0 : 1);
     EXPECT_EQ(r["won"], false) << "the board is won without a force";
 }
 

@@ -12,7 +12,6 @@
 #include "platform/display/Stage.h"
 #include "screens/PlayScreen.h"
 #include "ui/PanelPrawy.h"
-#include "ui/StartButton.h"
 
 #include <cmath>
 #include <limits>
@@ -67,9 +66,16 @@ nlohmann::json Playtester::info() const {
 }
 
 void Playtester::touches(platform::Application& app) {
-    if (stan_ != Stan::Stawianie) return;
     PlayScreen* e = ekran();
     if (!e) return;
+    if (stan_ == Stan::Start) {
+        // A tap on Start, once it is shown (the first board's tutorial shows it last).
+        if (!Plansza::graTrwa) GraczSil::stuknijStart(app.stage(), *e);
+        return;
+    }
+    if (stan_ != Stan::Stawianie) return;
+    // The first board's bubbles are accepted before each move, as the driver does.
+    if (krok_ == 0 && GraczSil::stuknijDalej(app.stage(), *e)) return;
     const SolutionFile::Force& f = proba_.forces[sila_];
     if (!GraczSil::klatkaRuchu(krok_, GraczSil::klasa(f.klasa), f.x, f.y, f.rot, app.stage(), *e)) {
         zakoncz(false, false);
@@ -117,15 +123,16 @@ void Playtester::betweenFrames(platform::Application& app) {
             return;
         case Stan::Start: {
             Plansza& p = *e->planszaGry;
-            if (p.postawioneSily.size() != proba_.forces.size() || !e->Start_btn) {
+            if (p.postawioneSily.size() != proba_.forces.size()) {
                 zakoncz(false, false);
                 return;
             }
-            e->Start_btn->startGry();
             if (!Plansza::graTrwa) {
-                zakoncz(false, false);
+                // Start never shown (the tutorial waits for its own spot): not an attempt.
+                if (++czekanie_ > kMaxCzekania) zakoncz(false, false);
                 return;
             }
+            czekanie_ = 0;
             wynik_.placed = true;
             stan_ = Stan::Trwa;
             return;

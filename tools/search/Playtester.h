@@ -15,7 +15,8 @@ class Game;
 class PlayScreen;
 
 // Plays attempts on one board of a headless game, one after another: each
-// places its forces through the touch path (GraczSil.h), presses Start and
+// places its forces through the touch path (GraczSil.h; the first board's
+// tutorial bubbles accepted as the driver accepts them), taps Start and
 // watches until the board is won, the attempt's frame limit is reached or,
 // when asked, the ball has plainly failed (fallen below the board or at
 // rest); then the board is loaded afresh for the next attempt. The board
@@ -70,5 +71,5 @@ private:
     std::size_t sila_ = 0;
     long krok_ = 0;
     long spoczynek_ = 0;
-    long czekanie_ = 0;  // frames spent waiting for the board
+    long czekanie_ = 0;  // frames spent waiting for the board or for Start
 };
