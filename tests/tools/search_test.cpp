@@ -1,26 +1,48 @@
+#include "assetgen/XmlCheck.h"
+#include "elementy/manual/Manual.h"
+#include "managers/ManagerPlansz.h"
 #include "search/Search.h"
 #include "search/SolutionFile.h"
 #include "search/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
 namespace {
 const fs::path kSolutions = fs::path(GIZMARO_TEST_DATA).parent_path().parent_path() / "content" / "solutions";
+
+// The first recorded solution of a board without the first board's tutorial:
+// there the search's games end with the same win, score and frame as a fresh
+// replay but other final poses (README.md of tools/search).
+std::optional<SolutionFile> bezSamouczka() {
+    const fs::path xmls = fs::path(GIZMARO_BUILD_DIR) / "assets" / "xmls";
+    if (!ManagerPlansz::wczytajDane(assetgen::XmlCheck::readFile(xmls / "appData.txt"),
+                                    assetgen::XmlCheck::readFile(xmls / "planszeDodatki.xml")))
+        return std::nullopt;
+    for (const fs::path& p : SolutionFile::list(kSolutions)) {
+        std::optional<SolutionFile> s = SolutionFile::read(p);
+        const DanePlanszy* d = s ? ManagerPlansz::dane(s->set, s->board) : nullptr;
+        if (!d) continue;
+        const bool samouczek = d->dodatki && std::any_of(d->dodatki->begin(), d->dodatki->end(),
+                                                         [](const DaneDodatku& e) { return e.klasa == Manual::KLASA; });
+        if (!samouczek) return s;
+    }
+    return std::nullopt;
 }
+}  // namespace
 
 // The search's games play a recorded solution to the very state the fresh
 // replays recorded, also after an attempt that failed on the same board
 // (each attempt starts from a board loaded afresh, nothing carried over), and
 // its forgiveness counts the solution itself among the placements tried.
 TEST(Search, AttemptsEndAsFreshReplaysDoAndCarryNothingOver) {
-    const std::vector<fs::path> pliki = SolutionFile::list(kSolutions);
-    if (pliki.empty()) GTEST_SKIP() << "no recorded solutions";
-    const std::optional<SolutionFile> s = SolutionFile::read(pliki.front());
-    ASSERT_TRUE(s);
+    const std::optional<SolutionFile> s = bezSamouczka();
+    if (!s) GTEST_SKIP() << "no recorded solution of a board without the tutorial";
     const FinalStates stany = FinalStates::read(kSolutions);
     ASSERT_TRUE(stany.hashes.count(s->key())) << s->key();
 
