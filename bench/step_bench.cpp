@@ -11,6 +11,7 @@
 #include "workerSystem/Rekordy.h"
 #include "workerSystem/ScenaFizyki.h"
 #include "workerSystem/SimulationWorker.h"
+#include "math/Konwersja.h"
 
 #include <benchmark/benchmark.h>
 
@@ -261,7 +262,7 @@ static void BM_StepWithABlast(benchmark::State& state) {
             while (scena.doMain->tryReceive(scena.wiadomosc)) {
                 const platform::Message& m = scena.wiadomosc;
                 if (m.code == MessageType::DESTROYED &&
-                    std::find(idTnt.begin(), idTnt.end(), static_cast<int>(m.value(0))) != idTnt.end()) {
+                    std::find(idTnt.begin(), idTnt.end(), Konwersja::naInt32(m.value(0))) != idTnt.end()) {
                     teraz = true;
                     ++wybuchow;
                 }

@@ -5,6 +5,7 @@
 #include "workerSystem/MessageType.h"
 #include "workerSystem/Rekordy.h"
 #include "workerSystem/ScenaFizyki.h"
+#include "math/Konwersja.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(SprezynaFizyka, SceneryTouchingASpringIsNotThrown) {
     for (int i = 0; i < 40; ++i) {
         s.wyslij(MessageType::STEP);
         for (const platform::Message& m : s.odbierz())
-            if (m.code == MessageType::SPRING_BOUNCE) odbicia.push_back(static_cast<int>(m.value(0)));
+            if (m.code == MessageType::SPRING_BOUNCE) odbicia.push_back(Konwersja::naInt32(m.value(0)));
     }
     EXPECT_NE(std::find(odbicia.begin(), odbicia.end(), 3), odbicia.end()) << "the touch is reported";
     for (int id : {1, 2}) {

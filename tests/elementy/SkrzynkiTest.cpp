@@ -7,6 +7,7 @@
 #include "elementy/dynamiczne/Skrzynki.h"
 #include "workerSystem/MessageType.h"
 #include "workerSystem/ScenaFizyki.h"
+#include "math/Konwersja.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ std::vector<Raport> raporty(SesjaWorkera& s) {
     std::vector<Raport> out;
     for (const auto& m : s.odbierz())
         if (m.code == MessageType::HIT || m.code == MessageType::DESTROYED)
-            out.push_back({m.code, static_cast<int>(m.value(0))});
+            out.push_back({m.code, Konwersja::naInt32(m.value(0))});
     return out;
 }
 
