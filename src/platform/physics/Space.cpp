@@ -16,8 +16,13 @@ namespace platform::physics {
 Space::Space(cpVect gravity, int iterations) : Space(gravity, Solver{.iterations = iterations}) {}
 
 Space::Space(cpVect gravity, const Solver& solver) : space_(cpSpaceNew()) {
-    setGravity(gravity);
-    setSolver(solver);
+    try {
+        setGravity(gravity);
+        setSolver(solver);
+    } catch (...) {
+        cpSpaceFree(space_);  // refused settings: no destructor runs
+        throw;
+    }
     cpSpaceSetSleepTimeThreshold(space_, INFINITY);  // sleeping off
     cpSpaceSetUserData(space_, this);
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
@@ -127,8 +132,8 @@ void Space::add(Joint& joint) {
 void Space::setGravity(cpVect gravity) { cpSpaceSetGravity(space_, finite(gravity, "Space gravity")); }
 
 void Space::setSolver(const Solver& solver) {
-    if (solver.iterations < 1) {
-        throw std::invalid_argument("Space: the solver needs at least one iteration");
+    if (solver.iterations < 1 || solver.substeps < 1) {
+        throw std::invalid_argument("Space: the solver needs at least one iteration and one engine step");
     }
     finiteNotNegative(solver.collisionBias, "Solver collision bias");
     finiteNotNegative(solver.collisionSlop, "Solver collision slop");
@@ -238,21 +243,24 @@ void Space::separateTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer data) {
     }
 }
 
+// Restitution and static friction are the engine's own products of the
+// shapes' roots (Shape::applyMaterial); only a contact that slides changes
+// its friction, to the product of the dynamic roots.
 cpBool Space::preSolveTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer) {
-    cpShape* a;
-    cpShape* b;
-    cpArbiterGetShapes(arb, &a, &b);
-    const Material& ma = Shape::fromRaw(a)->material();
-    const Material& mb = Shape::fromRaw(b)->material();
-    cpArbiterSetRestitution(arb, Material::combine(ma.elasticity, mb.elasticity));
-    bool sliding = false;
-    if (cpArbiterGetCount(arb) > 0) {
-        const cpVect point = cpArbiterGetPointA(arb, 0);
-        const cpVect relative = cpvsub(cpBodyGetVelocityAtWorldPoint(cpShapeGetBody(b), point),
-                                       cpBodyGetVelocityAtWorldPoint(cpShapeGetBody(a), point));
-        sliding = std::fabs(cpvcross(cpArbiterGetNormal(arb), relative)) > kSlidingSpeed;
+    if (cpArbiterGetCount(arb) == 0) {
+        return cpTrue;
     }
-    cpArbiterSetFriction(arb, Material::friction(ma, mb, sliding));
+    cpBody* a;
+    cpBody* b;
+    cpArbiterGetBodies(arb, &a, &b);
+    const cpVect point = cpArbiterGetPointA(arb, 0);
+    const cpVect relative = cpvsub(cpBodyGetVelocityAtWorldPoint(b, point), cpBodyGetVelocityAtWorldPoint(a, point));
+    if (std::fabs(cpvcross(cpArbiterGetNormal(arb), relative)) > kSlidingSpeed) {
+        cpShape* sa;
+        cpShape* sb;
+        cpArbiterGetShapes(arb, &sa, &sb);
+        cpArbiterSetFriction(arb, Shape::fromRaw(sa)->dynamicFrictionRoot_ * Shape::fromRaw(sb)->dynamicFrictionRoot_);
+    }
     return cpTrue;
 }
 
@@ -300,10 +308,10 @@ void Space::onShapesSeparate(Listener& listener, cpArbiter* arb) {
     }
 }
 
-void Space::breakJoints(double dt) {
+void Space::breakJoints() {
     broken_.clear();
     for (Joint* joint : joints_) {
-        if (joint->breakable() && joint->impulse() / dt > joint->breakForce()) {
+        if (joint->breakable() && joint->force() > joint->breakForce()) {
             broken_.push_back(joint);
         }
     }
@@ -369,14 +377,16 @@ void Space::step(double dt) {
     if (!(finite(dt, "Space time step") > 0.0)) {
         throw std::invalid_argument("Space time step must be positive");
     }
-    stepping_ = true;
-    cpSpaceStep(space_, dt);
-    stepping_ = false;
-    // Breaks and rolling friction run unlocked; their changes apply at once.
-    breakJoints(dt);
-    applyRollingFriction();
-    stepping_ = false;
-    runPending();
+    const double h = dt / solver_.substeps;
+    for (int i = 0; i < solver_.substeps; ++i) {
+        stepping_ = true;
+        cpSpaceStep(space_, h);
+        stepping_ = false;
+        // Breaks and rolling friction run unlocked; their changes apply at once.
+        breakJoints();
+        applyRollingFriction();
+        runPending();
+    }
     if (error_) {
         std::exception_ptr error = std::move(error_);
         error_ = nullptr;
