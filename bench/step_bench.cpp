@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 using platform::physics::BodyType;
@@ -59,21 +60,24 @@ RejestrFizyki::FabrykaPrzeszkody fabryka() {
               int) { return std::make_unique<T>(w, id, x, y, r, s); };
 }
 
+RekordPrzeszkody rekord(int id, const std::string& klasa, double x, double y, double rot = 0, double skala = 1) {
+    RekordPrzeszkody r;
+    r.id = id;
+    r.klasa = klasa;
+    r.posX = x;
+    r.posY = y;
+    r.posRot = rot;
+    r.skala = skala;
+    return r;
+}
+
 // The ball, 300 boxes in a heap over a floor, 100 static pieces.
 std::vector<RekordPrzeszkody> ciezkaPlansza() {
     auto& r = RejestrFizyki::instance();
     r.przeszkody.zarejestruj("bench.dynamiczne::Pudlo_Fizyka", fabryka<Pudlo>());
     r.przeszkody.zarejestruj("bench.statyczne::Polka_Fizyka", fabryka<Polka>());
     std::vector<RekordPrzeszkody> out;
-    auto dodaj = [&](int id, const char* klasa, double x, double y, double rot) {
-        RekordPrzeszkody rec;
-        rec.id = id;
-        rec.klasa = klasa;
-        rec.posX = x;
-        rec.posY = y;
-        rec.posRot = rot;
-        out.push_back(rec);
-    };
+    auto dodaj = [&](int id, const char* klasa, double x, double y, double rot) { out.push_back(rekord(id, klasa, x, y, rot)); };
     dodaj(0, "com.zembrikon.elementy.dynamiczne::Pilka", 40, 100, 0);
     for (int i = 0; i < 300; ++i) {
         dodaj(100 + i, "bench.dynamiczne::Pudlo", 120 + (i % 30) * 24.0, 900 - (i / 30) * 24.0, 0.01 * (i % 7));
@@ -199,13 +203,7 @@ namespace {
 std::vector<RekordPrzeszkody> planszaWybuchow(bool spadek, std::vector<int>& idTnt) {
     std::vector<RekordPrzeszkody> out;
     auto dodaj = [&](int id, const std::string& klasa, double x, double y, double skala = 1) {
-        RekordPrzeszkody r;
-        r.id = id;
-        r.klasa = klasa;
-        r.posX = x;
-        r.posY = y;
-        r.skala = skala;
-        out.push_back(r);
+        out.push_back(rekord(id, klasa, x, y, 0, skala));
     };
     const std::string D = "com.zembrikon.elementy.dynamiczne::", S = "com.zembrikon.elementy.statyczne::";
     constexpr double gora = 1000 - 4 * 12;  // the top of a long pipe at scale 4

@@ -6,52 +6,35 @@ const std::vector<std::string> DREWNO = {"64933517", "42073566", "42073580", "42
 const std::vector<std::string> METAL = {"Metal_Barrel_Impact", "METAL-CRASH"};
 const std::vector<std::string> PEKNIECIA = {"Wood_Box_Break_1", "Wood_Box_Break_2", "Wood_Box_Break_3",
                                             "Wood_Box_Break_4"};
+const std::vector<std::string> PEKNIECIA_BOXA = {"Wood_Box_Break_1", "Wood_Box_Break_2", "Wood_Box_Break_3",
+                                                 "Wood_Box_Break_4", "Box_Break"};
 
 const platform::physics::Material SKRZYNKA{0.2, 0.8, 0.38, 0.9, 0.005};
 
 KlipRozpadu klipSkrzynki(bool zdejmujeWidok) {
-    KlipRozpadu k;
-    k.prefiks = "box_explosion";
-    k.warianty = 4;
-    k.fps = 22;
-    k.zdejmujeWidok = zdejmujeWidok;
-    return k;
+    return KlipRozpadu{"box_explosion", 4, false, 22, std::nullopt, zdejmujeWidok};
 }
 
-OpisSkrzynki box() {
+// A kind that breaks at its strength, sounds like wood and keeps one of its
+// break sounds for the view's life.
+OpisSkrzynki drewniana(std::string rodzaj, std::string tekstura, double szer, double wys, std::vector<cpVect> polygon,
+                       double gestosc, double wytrzymalosc, std::string nazwa, std::vector<std::string> pekniecia,
+                       std::uint32_t pkty, KlipRozpadu klip) {
     OpisSkrzynki o;
-    o.rodzaj = "Box";
-    o.szer = 45;
-    o.wys = 55;
-    o.polygony = {{{43.5, 52}, {43, 10}, {42, 8}, {3, 8}, {2, 10}, {2, 52}}};
+    o.rodzaj = std::move(rodzaj);
+    o.tekstura = std::move(tekstura);
+    o.szer = szer;
+    o.wys = wys;
+    o.polygony = {std::move(polygon)};
     o.materialKsztaltow = SKRZYNKA;
+    o.materialKsztaltow.density = gestosc;
     o.zniszczalny = true;
-    o.wytrzymalosc = 50;
-    o.nazwa = "box maly";
-    o.tekstura = "box";
+    o.wytrzymalosc = wytrzymalosc;
+    o.nazwa = std::move(nazwa);
     o.dzwiekiUderzen = DREWNO;
-    o.dzwiekiZniszczenia = PEKNIECIA;
-    o.dzwiekiZniszczenia.push_back("Box_Break");
-    o.pktyZaZniszczenie = 150;
-    o.klip = klipSkrzynki(false);
-    return o;
-}
-
-OpisSkrzynki boxMaly() {
-    OpisSkrzynki o;
-    o.rodzaj = "Box_maly";
-    o.szer = 35;
-    o.wys = 40;
-    o.polygony = {{{31, 35}, {31, 7}, {30, 5}, {5, 5}, {4, 7}, {4, 35}}};
-    o.materialKsztaltow = SKRZYNKA;
-    o.zniszczalny = true;
-    o.wytrzymalosc = 30;
-    o.nazwa = "box maly";
-    o.tekstura = "box_maly";
-    o.dzwiekiUderzen = DREWNO;
-    o.dzwiekiZniszczenia = PEKNIECIA;
-    o.pktyZaZniszczenie = 100;
-    o.klip = klipSkrzynki(true);
+    o.dzwiekiZniszczenia = std::move(pekniecia);
+    o.pktyZaZniszczenie = pkty;
+    o.klip = std::move(klip);
     return o;
 }
 
@@ -86,25 +69,6 @@ OpisSkrzynki stalowy(std::string rodzaj, std::string tekstura, double szer, doub
     o.nazwa = "box stalowy";
     o.tekstura = std::move(tekstura);
     o.dzwiekiUderzen = METAL;
-    return o;
-}
-
-OpisSkrzynki paleta() {
-    OpisSkrzynki o;
-    o.rodzaj = "Paleta";
-    o.szer = 140;
-    o.wys = 25;
-    o.polygony = {{{2, 1}, {2, 21}, {139, 21}, {139, 1}}};
-    o.materialKsztaltow = SKRZYNKA;
-    o.materialKsztaltow.density = 1.2;
-    o.zniszczalny = true;
-    o.wytrzymalosc = 80;
-    o.nazwa = "paleta";
-    o.tekstura = "paleta";
-    o.dzwiekiUderzen = DREWNO;
-    o.dzwiekiZniszczenia = PEKNIECIA;
-    o.pktyZaZniszczenie = 300;
-    o.klip = KlipRozpadu{"paleta_explosion", 3, false, 22, std::nullopt, true};
     return o;
 }
 
@@ -160,14 +124,20 @@ OpisSkrzynki bomb() {
 
 }  // namespace
 
-const OpisSkrzynki Skrzynki::Box = box();
-const OpisSkrzynki Skrzynki::Box_maly = boxMaly();
+const OpisSkrzynki Skrzynki::Box =
+    drewniana("Box", "box", 45, 55, {{43.5, 52}, {43, 10}, {42, 8}, {3, 8}, {2, 10}, {2, 52}}, 0.9, 50, "box maly",
+              PEKNIECIA_BOXA, 150, klipSkrzynki(false));
+const OpisSkrzynki Skrzynki::Box_maly =
+    drewniana("Box_maly", "box_maly", 35, 40, {{31, 35}, {31, 7}, {30, 5}, {5, 5}, {4, 7}, {4, 35}}, 0.9, 30, "box maly",
+              PEKNIECIA, 100, klipSkrzynki(true));
 const OpisSkrzynki Skrzynki::Box_maly_fragile = boxMalyFragile();
 const OpisSkrzynki Skrzynki::Box_stalowy = stalowy(
     "Box_stalowy", "box_stalowy", 50, 60, {{49, 57.5}, {49, 9}, {47, 6}, {3, 6}, {1, 9}, {1, 57.5}}, 1.9);
 const OpisSkrzynki Skrzynki::Box_stalowy_maly =
     stalowy("Box_stalowy_maly", "box_stalowy_maly", 35, 40, {{34, 38}, {34, 7}, {32, 5}, {4, 5}, {2, 7}, {2, 38}}, 1.8);
-const OpisSkrzynki Skrzynki::Paleta = paleta();
+const OpisSkrzynki Skrzynki::Paleta =
+    drewniana("Paleta", "paleta", 140, 25, {{2, 1}, {2, 21}, {139, 21}, {139, 1}}, 1.2, 80, "paleta", PEKNIECIA, 300,
+              KlipRozpadu{"paleta_explosion", 3, false, 22, std::nullopt, true});
 const OpisSkrzynki Skrzynki::Tnt = tnt();
 const OpisSkrzynki Skrzynki::Bomb = bomb();
 
