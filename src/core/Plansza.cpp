@@ -280,7 +280,7 @@ void Plansza::utworzGrafiki() {
         o.release();
         std::unique_ptr<PrzeciagalnyImage> wlasny(obraz);
         // The sky is opaque: drawn without blending.
-        if (cel == warstwaTloPlanszy) obraz->setBlendMode(SDL_BLENDMODE_NONE);
+        if (cel == warstwaTloPlanszy) obraz->grafika()->setBlendMode(SDL_BLENDMODE_NONE);
         if (cel) {
             grafiki.push_back(cel->addChild(std::move(wlasny)));
         } else {
@@ -293,13 +293,29 @@ void Plansza::utworzGrafiki() {
 
 void Plansza::wysrodkujPlansze() {
     const double W = Gizmaro::szerOkna, H = Gizmaro::wysOkna;
-    const double px = szer < W ? (W - szer) / 2 : 0.0;
-    const double py = wys < H ? (H - wys) / 2 : 0.0;
+    // A board larger than the window keeps its pan (0 right after a load),
+    // held within the board; a smaller one is centred.
+    const double px = szer < W ? (W - szer) / 2 : std::clamp<double>(x(), W - szer, 0.0);
+    const double py = wys < H ? (H - wys) / 2 : std::clamp<double>(y(), H - wys, 0.0);
     setPosition(static_cast<float>(px), static_cast<float>(py));
     const double h = wys < H ? H : H + (wys - H) / 3;
     // The sky pictures are drawn at the board's height; the layer stretches them.
     warstwaTloPlanszy->setScaleY(wys > 0 ? static_cast<float>(h / wys) : 1.0f);
-    warstwaTloPlanszy->setPosition(static_cast<float>(-px), static_cast<float>(-py));
+    // On a centred axis the sky starts at the screen's corner; on a panned
+    // one both back layers follow the pan as panning moves them.
+    warstwaTloPlanszy->setPosition(static_cast<float>(szer < W ? -px : -px / 1.5),
+                                   static_cast<float>(wys < H ? -py : -py / 1.5));
+    warstwaMid->setPosition(static_cast<float>(szer < W ? 0.0 : -px / 2), static_cast<float>(wys < H ? 0.0 : -py / 2));
+}
+
+void Plansza::ulozPonownie() {
+    if (!dane) return;
+    wysrodkujPlansze();
+    if (obszarPrzesuwania_) obszarPrzesuwania_->setTouchable(wiekszaNizOkno());
+    if (strzalki && strzalki->alpha() >= 1.0f) strzalki->zapal(szer, wys);
+    odswiezWidocznosc();
+    odswiezWidocznoscDynamicznych();
+    dlaDodatkow(&IDodatek::ulozPonownie);
 }
 
 void Plansza::powiazPrzeszkody() {
@@ -327,8 +343,15 @@ void Plansza::utworzDodatki() {
             std::fprintf(stderr, "board: extra %s is not available\n", d.klasa.c_str());
             continue;
         }
-        dodatki.push_back(warstwaDodatkow->addChild(RejestrWidokow::instance().grafiki.znajdz(d.klasa)(nullptr, "")));
+        platform::DisplayObject* dodatek =
+            warstwaDodatkow->addChild(RejestrWidokow::instance().grafiki.znajdz(d.klasa)(nullptr, ""));
+        dodatki.push_back(dodatek->handle());
     }
+}
+
+void Plansza::dlaDodatkow(void (IDodatek::*operacja)()) {
+    for (const auto& h : std::vector<platform::Handle<platform::DisplayObject>>(dodatki))
+        if (auto* dodatek = dynamic_cast<IDodatek*>(h.get())) (dodatek->*operacja)();
 }
 
 void Plansza::utworzDolek() {
@@ -350,8 +373,9 @@ void Plansza::utworzIkonki() {
         o.release();
         std::unique_ptr<PrzeszkodaIkonka> wlasna(ikonka);
         ikonka->setPosition(static_cast<float>(d.x), static_cast<float>(d.y));
+        // Looked up by the position the pick-up holds, as zbierzBaterie records it.
         if (d.klasa == grafiki::Bateria::KLASA)
-            static_cast<grafiki::Bateria*>(ikonka)->sprawdzZuzycie(nrPlanszy, nrSetu, d.x, d.y);
+            static_cast<grafiki::Bateria*>(ikonka)->sprawdzZuzycie(nrPlanszy, nrSetu, ikonka->x(), ikonka->y());
         przeszkodyIkonki.push_back(warstwaIkon->addChild(std::move(wlasna)));
     }
 }
@@ -400,10 +424,9 @@ void Plansza::wyczyscPlansze() {
     warstwaMid->destroyChildren();
     warstwaFront->destroyChildren();
     grafiki.clear();
-    for (platform::DisplayObject* d : dodatki) {
-        if (auto* dodatek = dynamic_cast<IDodatek*>(d)) dodatek->stop();
-        d->destroy();
-    }
+    dlaDodatkow(&IDodatek::stop);
+    for (const auto& h : dodatki)
+        if (platform::DisplayObject* d = h.get()) d->destroy();
     dodatki.clear();
     if (dolek) dolek->destroy();
     dolek = nullptr;
@@ -431,10 +454,9 @@ void Plansza::startGry() {
         ekran_.panelPrawy->ukryj();
     }
     if (ekran_.panelLewy) ekran_.panelLewy->ukryj();
-    for (platform::DisplayObject* d : dodatki)
-        if (auto* dodatek = dynamic_cast<IDodatek*>(d)) dodatek->start();
     for (const auto& [id, w] : przeszkody) w->wznowAnimacje();
     for (Sila_Widok* s : postawioneSily) s->wznowAnimacje();
+    dlaDodatkow(&IDodatek::start);
 }
 
 void Plansza::usunHandlerKlatki() {
@@ -514,8 +536,7 @@ void Plansza::resetujPlansze() {
     pokazDynamiczne();
     usunIkonki();
     utworzIkonki();
-    for (platform::DisplayObject* d : dodatki)
-        if (auto* dodatek = dynamic_cast<IDodatek*>(d)) dodatek->restart();
+    dlaDodatkow(&IDodatek::restart);
     zatrzymajAnimacjeWszystkich();
     SoundManager::instance().muteAllFxSound();
 }
@@ -840,11 +861,15 @@ void Plansza::przygotujPrzesuwanie() {
     auto obszar = std::make_unique<platform::Quad>(static_cast<float>(szer), static_cast<float>(wys), 0xFFFFFF);
     obszar->setAlpha(0.0f);
     obszarPrzesuwania_ = warstwaPrzeciaganie->addChild(std::move(obszar));
-    obszarPrzesuwania_->setTouchable(szer > Gizmaro::szerOkna || wys > Gizmaro::wysOkna);
+    obszarPrzesuwania_->setTouchable(wiekszaNizOkno());
 }
 
 void Plansza::pokazStrzalki() {
-    if (szer <= Gizmaro::kSzerStage && wys <= Gizmaro::kWysStage) return;
+    // Only a board that pans has anything to scroll to.
+    if (!wiekszaNizOkno()) {
+        usunStrzalki();
+        return;
+    }
     if (!strzalki) strzalki = warstwaIkon->addChild(std::make_unique<StrzalkiZestaw>());
     strzalki->zapal(szer, wys);
 }

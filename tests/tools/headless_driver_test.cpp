@@ -106,7 +106,13 @@ TEST(HeadlessDriver, PlayABoardPressStartAndRunUntilWon) {
         EXPECT_NE(r.err.find("usage: gizmaro-headless"), std::string::npos) << args;
     }
 
-    const DriverRun r = runDriver(dir, "--play 0 1 --start 120 --until-won 400 --report r.json");
+    // A board the player cannot open yet is not played.
+    const DriverRun closed = runDriver(dir, "--play 0 5 --frames 200");
+    EXPECT_EQ(closed.exitCode, 2);
+    EXPECT_NE(closed.err.find("not open"), std::string::npos) << closed.err;
+
+    // The first open board without the first board's tutorial, which holds Start back.
+    const DriverRun r = runDriver(dir, "--play 1 1 --start 120 --until-won 400 --report r.json");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::ifstream in(dir / "r.json");
     const nlohmann::json report = nlohmann::json::parse(in);
