@@ -656,6 +656,8 @@ bool Plansza::sprawdzDolek() {
 void Plansza::zakonczPlansze() {
     ManagerZyc::instance().zatwierdzZebrane();
     planszaUkonczona = true;
+    // Steps still on their way simulate past the win: the views stay as the winning frame left them.
+    if (komunikator_) komunikator_->porzucZalegle();
     if (ekran_.startBtn) ekran_.startBtn->setVisible(false);
     if (ekran_.pauseBtn) ekran_.pauseBtn->setVisible(false);
     policzWynik();

@@ -34,11 +34,23 @@ void WorkerKomunikator::czekajNaWorkera() {
     }
 }
 
-void WorkerKomunikator::wyslij(int code, std::initializer_list<double> values) {
-    mainToWorker_message_->send(code, values);
+void WorkerKomunikator::ustawPlansze(IOdbiorcaWorkera* plansza) {
+    porzucZalegle();
+    plansza_ = plansza;
 }
 
-void WorkerKomunikator::wyslijRekord(int code) { mainToWorker_message_->sendRecord(code, positionBytes_); }
+void WorkerKomunikator::porzucZalegle() { zalegle_ = oczekiwane_; }
+
+void WorkerKomunikator::wyslij(int code, std::initializer_list<double> values) {
+    mainToWorker_message_->send(code, values);
+    // Counted once sent: the answer is taken on this thread, never during the send.
+    if (code == MessageType::STEP || code == MessageType::RESET) ++oczekiwane_;
+}
+
+void WorkerKomunikator::wyslijRekord(int code) {
+    if (code == MessageType::BUILD_BOARD) porzucZalegle();
+    mainToWorker_message_->sendRecord(code, positionBytes_);
+}
 
 void WorkerKomunikator::odbierzWiadomosci() {
     while (workerToMain_message_->tryReceive(wiadomosc_)) {
@@ -48,8 +60,14 @@ void WorkerKomunikator::odbierzWiadomosci() {
 
 void WorkerKomunikator::onChannelMessage(platform::Message& m) {
     if (m.code == MessageType::ERROR) ++bledy_;
+    // Up to and including the last answer owed to what is over, every report is its.
+    const bool zalegly = zalegle_ > 0;
+    if ((m.code == MessageType::POSITIONS || m.code == MessageType::RESET_DONE) && oczekiwane_ > 0) {
+        --oczekiwane_;
+        if (zalegle_ > 0) --zalegle_;
+    }
     IOdbiorcaWorkera* plansza = plansza_;
-    if (!plansza) {
+    if (!plansza || zalegly) {
         return;
     }
     try {

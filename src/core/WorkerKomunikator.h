@@ -18,6 +18,13 @@ class IOdbiorcaWorkera;
 // Each side has its own byte buffer (the worker's is handed over as the
 // shared property "positionBytes"); every record travels as its own copy in
 // the channel entry, so the two threads never touch the same bytes.
+//
+// The worker answers every STEP with one POSITIONS and every RESET with one
+// RESET_DONE, in order, and sends a step's other reports before its
+// POSITIONS. The link counts the answers still owed; when an attempt or a
+// build ends (porzucZalegle) the answers owed so far, and every report that
+// arrives before the last of them, belong to it and are dropped. STEP and
+// RESET are therefore sent through wyslij.
 class WorkerKomunikator {
 public:
     explicit WorkerKomunikator(platform::Worker::Mode mode = platform::Worker::Mode::Thread);
@@ -25,15 +32,20 @@ public:
     WorkerKomunikator(const WorkerKomunikator&) = delete;
     WorkerKomunikator& operator=(const WorkerKomunikator&) = delete;
 
-    // nullptr detaches the board; nothing is kept pointing at it.
-    void ustawPlansze(IOdbiorcaWorkera* plansza) { plansza_ = plansza; }
+    // nullptr detaches the board; nothing is kept pointing at it. Reports of
+    // what was sent before never reach the board attached now.
+    void ustawPlansze(IOdbiorcaWorkera* plansza);
     IOdbiorcaWorkera* plansza() const { return plansza_; }
 
     platform::Channel& mainToWorker_message() { return *mainToWorker_message_; }
     platform::ByteBuffer& positionBytes() { return positionBytes_; }
     void wyslij(int code, std::initializer_list<double> values = {});
-    // The code with the record written into positionBytes().
+    // The code with the record written into positionBytes(). BUILD_BOARD
+    // ends what was sent before it.
     void wyslijRekord(int code);
+    // Everything sent so far belongs to an attempt or a build that is over:
+    // its reports still to come are dropped.
+    void porzucZalegle();
 
     // Handles every report that has arrived; called once per frame.
     void odbierzWiadomosci();
@@ -56,5 +68,9 @@ private:
     platform::Message wiadomosc_;
     IOdbiorcaWorkera* plansza_ = nullptr;
     int bledy_ = 0;
+    // Answers the worker still owes; the first zalegle_ of them to arrive
+    // belong to what porzucZalegle ended (zalegle_ <= oczekiwane_).
+    int oczekiwane_ = 0;
+    int zalegle_ = 0;
     std::unique_ptr<platform::Worker> worker_;
 };

@@ -5,7 +5,9 @@
 #include "workerSystem/MessageType.h"
 #include "workerSystem/ScenaFizyki.h"
 
+#include <cstdint>
 #include <exception>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +56,14 @@ void SimulationWorker::sendRecord(int code) { workerToMain_message_->sendRecord(
 void SimulationWorker::onChannelMessage(platform::Message& wiadomosc) {
     try {
         obsluz(wiadomosc);
+    } catch (...) {
+        sendCurrentError();
+    }
+}
+
+void SimulationWorker::sendCurrentError() {
+    try {
+        throw;
     } catch (const std::exception& e) {
         sendError(e.what());
     } catch (...) {
@@ -71,7 +81,7 @@ void SimulationWorker::obsluz(platform::Message& m) {
             zbudujPlansze(m);
             break;
         case MessageType::STEP:
-            scena.update();
+            krok();
             break;
         case MessageType::ADD_FORCE:
             dodajSila(m);
@@ -105,6 +115,19 @@ void SimulationWorker::obsluz(platform::Message& m) {
         default:
             break;  // not a code this side handles
     }
+}
+
+void SimulationWorker::krok() {
+    try {
+        scenaFizyki_->update();
+    } catch (...) {
+        sendCurrentError();
+        sendEmptyPositions();  // no frame, but the step is answered
+    }
+}
+
+void SimulationWorker::sendEmptyPositions() {
+    workerToMain_message_->sendRecord(MessageType::POSITIONS, std::span<const std::uint8_t>{});
 }
 
 void SimulationWorker::zbudujPlansze(platform::Message& m) {

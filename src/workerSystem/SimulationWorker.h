@@ -18,6 +18,9 @@ class ScenaFizyki;
 // The worker's end of the link: takes every message of the main side, reads
 // the records that travel with it and calls the physics scene. Every handler
 // is guarded: a failure sends ERROR with its text and the worker goes on.
+// Every STEP is answered by exactly one POSITIONS, a failed one by an empty
+// frame after its ERROR, so the main side can tell which step a report
+// belongs to.
 class SimulationWorker {
 public:
     // Names of the shared properties the main side hands over.
@@ -49,6 +52,10 @@ public:
 
 private:
     void obsluz(platform::Message& wiadomosc);
+    void krok();
+    // Inside a catch block: ERROR with the text of the failure being handled.
+    void sendCurrentError();
+    void sendEmptyPositions();
     void zbudujPlansze(platform::Message& wiadomosc);
     void czytajPrzeszkody();
     void dodajSila(platform::Message& wiadomosc);

@@ -166,20 +166,27 @@ TEST(SimulationWorkerDispatch, FailuresSendErrorAndTheNextStepStillAnswers) {
 }
 
 // A contact handler that fails inside the engine's step: that STEP answers
-// ERROR instead of POSITIONS, the space stays usable and the next STEP answers.
-TEST(SimulationWorkerDispatch, FailureInsideTheEngineStepSendsErrorInsteadOfPositions) {
+// ERROR and then a POSITIONS without a frame, so every STEP still has exactly
+// one POSITIONS; the space stays usable and the next STEP answers a frame.
+TEST(SimulationWorkerDispatch, FailureInsideTheEngineStepSendsErrorAndAnEmptyPositions) {
     SesjaWorkera s;
     s.zbuduj({rekord(1, rodzaje::KRUCHA, 300, 300), rekord(5, rodzaje::BLOK, 300, 400)});
-    std::vector<int> kody;
+    int bledy = 0;
     for (int i = 0; i < 90; ++i) {
         s.wyslij(MessageType::STEP);
-        const auto k = s.kody();
-        ASSERT_EQ(k.size(), 1u);
-        kody.push_back(k[0]);
+        const auto k = s.odbierz();
+        ASSERT_FALSE(k.empty());
+        ASSERT_EQ(k.back().code, MessageType::POSITIONS);
+        if (k.size() == 1) {
+            EXPECT_FALSE(k[0].bytes.empty());
+            continue;
+        }
+        ++bledy;
+        ASSERT_EQ(k.size(), 2u);
+        EXPECT_EQ(k[0].code, MessageType::ERROR);
+        EXPECT_TRUE(k[1].bytes.empty()) << "no frame";
     }
-    ASSERT_EQ(policz(kody, MessageType::ERROR), 1);
-    const auto blad = std::find(kody.begin(), kody.end(), MessageType::ERROR);
-    EXPECT_EQ(*(blad + 1), MessageType::POSITIONS);
+    ASSERT_EQ(bledy, 1);
     s.wyslij(MessageType::RESET);
     s.wyslij(MessageType::STEP);
     EXPECT_EQ(s.kody(), (std::vector<int>{MessageType::RESET_DONE, MessageType::POSITIONS}));

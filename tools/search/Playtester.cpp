@@ -2,7 +2,6 @@
 
 #include "core/Game.h"
 #include "core/Plansza.h"
-#include "core/WorkerKomunikator.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
 #include "elementy/grafiki/PrzeszkodaIkonka.h"
 #include "elementy/statyczne/Dolek.h"
@@ -173,13 +172,8 @@ void Playtester::zakoncz(bool placed, bool won) {
     done_(wynik_);
     stan_ = Stan::Ladowanie;
     if (!e) return;
-    // Reports still on their way (the positions of the last step) belong to
-    // this board: they are taken now, or they would move the next board's views.
-    if (Game* g = game_ ? game_() : nullptr; g && g->workerKomunikator()) {
-        g->workerKomunikator()->czekajNaWorkera();
-        g->workerKomunikator()->odbierzWiadomosci();
-    }
-    // A fresh board for the next attempt, as Replay gives one.
+    // A fresh board for the next attempt, as Replay gives one (reports of the
+    // steps still on their way never reach it).
     Plansza& p = *e->planszaGry;
     const unsigned set = p.nrSetu, nr = p.nrPlanszy;
     p.wyczyscPlansze();
