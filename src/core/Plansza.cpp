@@ -174,10 +174,10 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
     odswiezWidocznoscDynamicznych();
 }
 
-void Plansza::wyslijPrzeszkody() {
+std::vector<RekordPrzeszkody> Plansza::rekordyPrzeszkod(const DanePlanszy& plansza) {
     std::vector<RekordPrzeszkody> rekordy;
-    rekordy.reserve(dane->przeszkody.size());
-    for (const DanePrzeszkody& d : dane->przeszkody) {
+    rekordy.reserve(plansza.przeszkody.size());
+    for (const DanePrzeszkody& d : plansza.przeszkody) {
         RekordPrzeszkody r;
         r.id = d.id;
         r.klasa = d.klasa;
@@ -192,8 +192,12 @@ void Plansza::wyslijPrzeszkody() {
         r.dodatkowaWartoscY = d.dodatkowaWartoscY;
         rekordy.push_back(std::move(r));
     }
+    return rekordy;
+}
+
+void Plansza::wyslijPrzeszkody() {
     if (!komunikator_) return;
-    Rekordy::zapiszPrzeszkody(komunikator_->positionBytes(), rekordy);
+    Rekordy::zapiszPrzeszkody(komunikator_->positionBytes(), rekordyPrzeszkod(*dane));
     komunikator_->wyslijRekord(MessageType::BUILD_BOARD);
 }
 

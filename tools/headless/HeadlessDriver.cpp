@@ -249,7 +249,7 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
         report["frames"] = static_cast<long>(frameMs_.size());
         for (const auto& [key, value] : report_) report[key] = value();
         std::ofstream out(reportPath_);
-        out << report.dump(2) << '\n';
+        out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         if (!out) {
             std::fprintf(stderr, "gizmaro-headless: report %s cannot be written\n", reportPath_.c_str());
             failed_ = true;

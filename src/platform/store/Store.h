@@ -11,7 +11,8 @@ namespace platform {
 // A named key-value store kept as one JSON file (NAME.json) in the store
 // directory. One object per name for the whole process. Writes replace the
 // file atomically (temp file, fsync, rename). A file that cannot be read is
-// kept as NAME.corrupt; the store then starts empty and says so on stderr.
+// kept as a dated NAME.<time>.corrupt; the store then starts empty and says
+// so on stderr.
 class Store {
 public:
     // The folder for every store; the platform's pref path unless set.
@@ -34,6 +35,10 @@ public:
     // Changes memory only; flush() writes.
     void set(const std::string& key, nlohmann::json value);
     void remove(const std::string& key);
+    // A reader found an entry it cannot use: the file as it is now is copied
+    // to a dated NAME.<time>.corrupt (once per process), so that the next
+    // write, which replaces the entry, loses nothing. `what` names the entry.
+    void keepUnreadable(const std::string& what);
     // Writes the whole store. False (and a line on stderr) when it fails;
     // the previous file is then left untouched.
     bool flush();
@@ -46,7 +51,10 @@ private:
     explicit Store(std::string name);
     void load();
 
+    std::filesystem::path corruptPath() const;
+
     std::string name_;
+    bool unreadableKept_ = false;
     nlohmann::json data_ = nlohmann::json::object();
 };
 
