@@ -50,6 +50,7 @@ struct FolderGry {
     // The report of one run on fresh stores, null when the driver failed.
     // `otwarta`: a board (set from 0, board from 1) saved as open.
     nlohmann::json uruchom(const std::string& args, std::optional<std::pair<unsigned, unsigned>> otwarta = {}) {
+        // Outcomes only, no pixels: a small window keeps the drawing cheap.
         // Saved energy: the board opens before the energy is loaded, and only a
         // saved store redraws the play screen when it is.
         const std::string store = "store" + std::to_string(++runs);
@@ -61,7 +62,7 @@ struct FolderGry {
             std::ofstream(path / store / "planszeDane.json") << nlohmann::json{{"planszeDane", {wpis}}}.dump();
         }
         const std::string cmd = "cd '" + path.string() + "' && '" + std::string(GIZMARO_BUILD_DIR) +
-                                "/gizmaro-headless' --assets assets --store-dir " + store + " --report r.json " + args +
+                                "/gizmaro-headless' --assets assets --size 200x120 --store-dir " + store + " --report r.json " + args +
                                 " >/dev/null 2>stderr.txt";
         const int status = std::system(cmd.c_str());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
