@@ -29,8 +29,9 @@ int catalogue(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+// The decipher step alone: what it yields is the catalogue harness's input.
 int cipher(const std::uint8_t* data, std::size_t size) {
-    if (auto xml = ManagerPlansz::odszyfrujKatalog(std::string(data, data + size))) ManagerPlansz::wczytajKatalog(*xml);
+    ManagerPlansz::odszyfrujKatalog(std::string(data, data + size));
     return 0;
 }
 

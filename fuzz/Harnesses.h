@@ -14,7 +14,7 @@ using Harness = int (*)(const std::uint8_t* data, std::size_t size);
 
 // The plain catalogue and the extras file, as the catalogue loader reads them.
 int catalogue(const std::uint8_t* data, std::size_t size);
-// The enciphered catalogue text (hex), deciphered and loaded.
+// The enciphered catalogue text (hex), deciphered.
 int cipher(const std::uint8_t* data, std::size_t size);
 // One store file, as the game reads it at start: the first byte picks the store.
 int stores(const std::uint8_t* data, std::size_t size);

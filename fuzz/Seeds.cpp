@@ -3,13 +3,16 @@
 // OUT_DIR/<harness>/ gets the catalogue, its enciphered text, the particle
 // configurations, the atlas descriptions, one worker run and the board
 // records of every shipped board, and a store file of each kind.
+#include "BuildSettings.h"
 #include "core/Plansza.h"
 #include "managers/ManagerPlansz.h"
+#include "platform/crypto/TextCipher.h"
 #include "platform/worker/ByteBuffer.h"
 #include "workerSystem/MessageType.h"
 #include "workerSystem/Rekordy.h"
 
 #include <SDL_image.h>
+#include <pugixml.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -74,6 +77,26 @@ int main(int argc, char** argv) {
     const std::string katalog = read(content / "catalogue.xml");
     write(out / "catalogue" / "shipped.xml", katalog + '\0' + read(content / "planszeDodatki.xml"));
     write(out / "cipher" / "appData.txt", read(assets / "xmls" / "appData.txt"));
+    // Each board also as a catalogue of its own, plain and enciphered: small inputs run fast.
+    pugi::xml_document whole;
+    whole.load_string(katalog.c_str());
+    int nrSetu = 0;
+    for (pugi::xml_node s : whole.document_element().children("set")) {
+        int board = 0;
+        for (pugi::xml_node p : s.children("plansza")) {
+            pugi::xml_document one;
+            pugi::xml_node root = one.append_child(whole.document_element().name());
+            pugi::xml_node copy = root.append_child("set");
+            for (pugi::xml_attribute a : s.attributes()) copy.append_copy(a);
+            copy.append_copy(p);
+            std::ostringstream text;
+            one.save(text, "", pugi::format_raw);
+            const std::string name = "set" + std::to_string(nrSetu) + "_board" + std::to_string(++board);
+            write(out / "catalogue" / (name + ".xml"), text.str());
+            write(out / "cipher" / (name + ".txt"), platform::TextCipher(build_settings::catalogueKey).encipher(text.str()));
+        }
+        ++nrSetu;
+    }
     for (const auto& e : fs::directory_iterator(content / "particles"))
         write(out / "particles" / e.path().filename(), read(e.path()));
     for (const auto& e : fs::recursive_directory_iterator(assets)) {

@@ -47,7 +47,7 @@ TEST_F(StoreTest, AMissingFileIsAnEmptyStoreWithoutComplaint) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(store.data().is_object());
     EXPECT_TRUE(store.data().empty());
-    EXPECT_FALSE(std::filesystem::exists(dir / "planszeDane.corrupt"));
+    EXPECT_TRUE(corruptCopies("planszeDane").empty());
 }
 
 TEST_F(StoreTest, AFailedWriteLeavesThePreviousFileAndIsReportedOnce) {
