@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "core/Assets.h"
+#include "math/Konwersja.h"
 #include "platform/crypto/CipherError.h"
 #include "platform/crypto/TextCipher.h"
 
@@ -45,7 +46,7 @@ public:
     int calkowita(const pugi::xml_node& node, const char* name, double min = std::numeric_limits<int>::min(),
                   double max = std::numeric_limits<int>::max()) {
         const double value = liczba(node, name);
-        return wZakresie(node, name, value, min, max) ? static_cast<int>(value) : 0;
+        return wZakresie(node, name, value, min, max) ? Konwersja::naInt32(value) : 0;
     }
     int krotka(const pugi::xml_node& node, const char* name) {
         return calkowita(node, name, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
