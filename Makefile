@@ -1,6 +1,7 @@
 # make play   build and start the game in a window
 # make test   build and run every test (plain, ASan+UBSan, TSan)
 # make bench  build and run the benchmarks
+# make hashes replay every recorded solution and rewrite content/solutions/final_states.json
 # make fuzz   build the libFuzzer harnesses (clang) and run each for FUZZ_SECONDS
 #             (or FUZZ_RUNS inputs)
 # make soak   10,000 attempts on the heaviest board and 1,000 kills while saving
@@ -11,7 +12,7 @@ FUZZ_RUNS ?= 0
 SOAK_ATTEMPTS ?= 10000
 SOAK_KILLS ?= 1000
 
-.PHONY: setup setup-clang build play test bench fuzz soak ci clean
+.PHONY: setup setup-clang build play test bench hashes fuzz soak ci clean
 
 setup:
 	@scripts/setup
@@ -62,6 +63,9 @@ ci: test
 bench: build
 	cmake --build build -j $(JOBS) --target gizmaro_bench
 	./build/bench/gizmaro_bench
+
+hashes: build
+	./build/gizmaro-search hashes
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

@@ -15,7 +15,9 @@
 #include "elementy/grafiki/PrzeszkodaIkonka.h"
 #include "elementy/grafiki/Serce.h"
 #include "elementy/grafiki/StrzalkiZestaw.h"
+#include "elementy/RejestrKlas.h"
 #include "elementy/statyczne/Dolek.h"
+#include "elementy/statyczne/Komin.h"
 #include "interfaces/IDodatek.h"
 #include "interfaces/IOdbijajacaSila.h"
 #include "interfaces/IWlascicielLin.h"
@@ -25,6 +27,7 @@
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "math/Konwersja.h"
+#include "platform/display/DisposalQueue.h"
 #include "platform/display/Event.h"
 #include "ui/Bateria.h"
 #include "ui/PanelLewy.h"
@@ -100,7 +103,7 @@ Plansza::~Plansza() {
         wybranaSila = nullptr;
     // The destroyed views of this board's attempt go with it.
     for (Przeszkoda_Widok* w : ManagerPrzeszkod::instance().zniszczone)
-        if (jestDzieckiem(*warstwaPrzeszkod, w)) {
+        if (jestDzieckiem(*warstwaPrzeszkod, w) || zdjety(w)) {
             ManagerPrzeszkod::instance().wyczysc();
             break;
         }
@@ -122,6 +125,7 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
         std::fprintf(stderr, "board: set %u has no board %u; nothing loaded\n", set, numer);
         return;
     }
+    if (odrzucDymy(*rekord, set, numer)) return;
     TroublesWindow::instance().licznikProb = 0;
     if (ekran_.pauseBtn) ekran_.pauseBtn->setVisible(false);
     if (ekran_.startBtn) {
@@ -174,6 +178,19 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
     odswiezWidocznoscDynamicznych();
 }
 
+bool Plansza::odrzucDymy(const DanePlanszy& rekord, unsigned set, unsigned numer) const {
+    const std::string komin = RejestrKlas<int>::normalizuj(Komin::KLASA);
+    for (const DanePrzeszkody& p : rekord.przeszkody) {
+        if (RejestrKlas<int>::normalizuj(p.klasa) != komin || Komin::idDymu(p.id)) continue;
+        std::fprintf(stderr,
+                     "board: set %u board %u: chimney id %d gives its smoke an id (id x 100000) that is 0 or does not "
+                     "fit 32 bits; the board is not loaded\n",
+                     set, numer, p.id);
+        return true;
+    }
+    return false;
+}
+
 std::vector<RekordPrzeszkody> Plansza::rekordyPrzeszkod(const DanePlanszy& plansza) {
     std::vector<RekordPrzeszkody> rekordy;
     rekordy.reserve(plansza.przeszkody.size());
@@ -207,7 +224,7 @@ void Plansza::utworzElementy() {
     ustawWarstwy();
 }
 
-void Plansza::utworzPrzeszkode(const DanePrzeszkody& rekord) {
+void Plansza::utworzPrzeszkode(const DanePrzeszkody& rekord, bool bezWarstwy) {
     std::unique_ptr<Przeszkoda_Widok> widok;
     try {
         widok = RejestrWidokow::instance().utworzPrzeszkode(
@@ -223,7 +240,8 @@ void Plansza::utworzPrzeszkode(const DanePrzeszkody& rekord) {
     Przeszkoda_Widok* w = widok.get();
     if (rekord.id == 0) pilka = dynamic_cast<Pilka_Widok*>(w);
     przeszkody[rekord.id] = w;
-    const std::uint32_t indeks = static_cast<std::uint32_t>(std::max(0, rekord.warstwa));
+    const int warstwaRekordu = bezWarstwy ? static_cast<int>(danePrzeszkod.size()) - 1 : rekord.warstwa;
+    const std::uint32_t indeks = static_cast<std::uint32_t>(std::max(0, warstwaRekordu));
     if (rekord.klasa == KLASA_PILKI) warstwaPilki->addChild(std::move(widok));
     else warstwaPrzeszkod->addChild(std::move(widok));
     w->setWarstwa(indeks);
@@ -266,7 +284,7 @@ void Plansza::utworzGrafiki() {
         o.release();
         std::unique_ptr<PrzeciagalnyImage> wlasny(obraz);
         // The sky is opaque: drawn without blending.
-        if (cel == warstwaTloPlanszy) obraz->setBlendMode(SDL_BLENDMODE_NONE);
+        if (cel == warstwaTloPlanszy) obraz->grafika()->setBlendMode(SDL_BLENDMODE_NONE);
         if (cel) {
             grafiki.push_back(cel->addChild(std::move(wlasny)));
         } else {
@@ -301,6 +319,7 @@ void Plansza::ulozPonownie() {
     if (strzalki && strzalki->alpha() >= 1.0f) strzalki->zapal(szer, wys);
     odswiezWidocznosc();
     odswiezWidocznoscDynamicznych();
+    dlaDodatkow(&IDodatek::ulozPonownie);
 }
 
 void Plansza::powiazPrzeszkody() {
@@ -328,8 +347,15 @@ void Plansza::utworzDodatki() {
             std::fprintf(stderr, "board: extra %s is not available\n", d.klasa.c_str());
             continue;
         }
-        dodatki.push_back(warstwaDodatkow->addChild(RejestrWidokow::instance().grafiki.znajdz(d.klasa)(nullptr, "")));
+        platform::DisplayObject* dodatek =
+            warstwaDodatkow->addChild(RejestrWidokow::instance().grafiki.znajdz(d.klasa)(nullptr, ""));
+        dodatki.push_back(dodatek->handle());
     }
+}
+
+void Plansza::dlaDodatkow(void (IDodatek::*operacja)()) {
+    for (const auto& h : std::vector<platform::Handle<platform::DisplayObject>>(dodatki))
+        if (auto* dodatek = dynamic_cast<IDodatek*>(h.get())) (dodatek->*operacja)();
 }
 
 void Plansza::utworzDolek() {
@@ -376,6 +402,11 @@ void Plansza::wyczyscPlansze() {
     for (Przeszkoda_Widok* w : zniszczone.zniszczone)
         if (jestDzieckiem(*warstwaPrzeszkod, w)) w->zwolnij();
     zniszczone.wyczysc();
+    for (auto& w : zdjete_) {
+        w->destroy();
+        platform::DisposalQueue::instance().add(std::move(w));
+    }
+    zdjete_.clear();
     if (planszaWyniki) planszaWyniki->ukryj();
     wyczyscWybranaSile();
     for (Sila_Widok* s : postawioneSily) s->destroy();
@@ -397,10 +428,9 @@ void Plansza::wyczyscPlansze() {
     warstwaMid->destroyChildren();
     warstwaFront->destroyChildren();
     grafiki.clear();
-    for (platform::DisplayObject* d : dodatki) {
-        if (auto* dodatek = dynamic_cast<IDodatek*>(d)) dodatek->stop();
-        d->destroy();
-    }
+    dlaDodatkow(&IDodatek::stop);
+    for (const auto& h : dodatki)
+        if (platform::DisplayObject* d = h.get()) d->destroy();
     dodatki.clear();
     if (dolek) dolek->destroy();
     dolek = nullptr;
@@ -428,10 +458,9 @@ void Plansza::startGry() {
         ekran_.panelPrawy->ukryj();
     }
     if (ekran_.panelLewy) ekran_.panelLewy->ukryj();
-    for (platform::DisplayObject* d : dodatki)
-        if (auto* dodatek = dynamic_cast<IDodatek*>(d)) dodatek->start();
     for (const auto& [id, w] : przeszkody) w->wznowAnimacje();
     for (Sila_Widok* s : postawioneSily) s->wznowAnimacje();
+    dlaDodatkow(&IDodatek::start);
 }
 
 void Plansza::usunHandlerKlatki() {
@@ -511,8 +540,7 @@ void Plansza::resetujPlansze() {
     pokazDynamiczne();
     usunIkonki();
     utworzIkonki();
-    for (platform::DisplayObject* d : dodatki)
-        if (auto* dodatek = dynamic_cast<IDodatek*>(d)) dodatek->restart();
+    dlaDodatkow(&IDodatek::restart);
     zatrzymajAnimacjeWszystkich();
     SoundManager::instance().muteAllFxSound();
 }
@@ -521,13 +549,33 @@ void Plansza::wlaczStartJesliZycie() {
     if (ekran_.startBtn && ManagerZyc::instance().ileZyc() >= 1) ekran_.startBtn->aktywny = true;
 }
 
+bool Plansza::zdjety(const Przeszkoda_Widok* widok) const {
+    return std::any_of(zdjete_.begin(), zdjete_.end(), [widok](const auto& w) { return w.get() == widok; });
+}
+
+void Plansza::zdejmijZniszczony(Przeszkoda_Widok& widok) {
+    const auto& zniszczone = ManagerPrzeszkod::instance().zniszczone;
+    if (widok.parent() != warstwaPrzeszkod ||
+        std::find(zniszczone.begin(), zniszczone.end(), &widok) == zniszczone.end())
+        return;
+    zdjete_.push_back(warstwaPrzeszkod->removeChild(&widok));
+}
+
 void Plansza::przywrocZniszczone() {
     ManagerPrzeszkod& mp = ManagerPrzeszkod::instance();
     const std::size_t ile = mp.zniszczone.size();
     for (std::size_t i = 0; i < ile; ++i) {
         Przeszkoda_Widok* w = mp.pobierz();
-        if (!w || !jestDzieckiem(*warstwaPrzeszkod, w)) continue;
-        warstwaPrzeszkod->setChildIndex(w, warstwaPrzeszkod->numChildren() - 1);
+        if (!w) continue;
+        const auto zdjeta = std::find_if(zdjete_.begin(), zdjete_.end(), [w](const auto& z) { return z.get() == w; });
+        if (zdjeta != zdjete_.end()) {
+            warstwaPrzeszkod->addChild(std::move(*zdjeta));
+            zdjete_.erase(zdjeta);
+        } else if (jestDzieckiem(*warstwaPrzeszkod, w)) {
+            warstwaPrzeszkod->setChildIndex(w, warstwaPrzeszkod->numChildren() - 1);
+        } else {
+            continue;
+        }
         przeszkody[w->id] = w;
         w->usunPoAnimacji = false;
         w->pokazGrafike();
@@ -821,7 +869,11 @@ void Plansza::przygotujPrzesuwanie() {
 }
 
 void Plansza::pokazStrzalki() {
-    if (szer <= Gizmaro::kSzerStage && wys <= Gizmaro::kWysStage) return;
+    // Only a board that pans has anything to scroll to.
+    if (!wiekszaNizOkno()) {
+        usunStrzalki();
+        return;
+    }
     if (!strzalki) strzalki = warstwaIkon->addChild(std::make_unique<StrzalkiZestaw>());
     strzalki->zapal(szer, wys);
 }

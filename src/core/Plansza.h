@@ -35,6 +35,7 @@ class StrzalkiZestaw;
 class WorkerKomunikator;
 class Bateria;
 class PlanszaWyniki;
+class IDodatek;
 
 // The play board: twelve layers holding every view of the board being played,
 // the main side's partner of the simulation worker (it sends the build, the
@@ -83,7 +84,9 @@ public:
 
     // Loading and clearing.
     void wczytajPlansze(unsigned set, unsigned plansza) override;  // plansza 1-based
-    void utworzPrzeszkode(const DanePrzeszkody& rekord);
+    // A record without a layer goes to index (number of element records - 1).
+    void utworzPrzeszkode(const DanePrzeszkody& rekord, bool bezWarstwy = false);
+    void utworzPrzeszkodeBezWarstwy(const DanePrzeszkody& rekord) override { utworzPrzeszkode(rekord, true); }
     void wyczyscPlansze();
     void usunStrzalki();
     // The window has new metrics: centred or panned again within them, the
@@ -124,6 +127,7 @@ public:
     void przesunPierscien(double x, double y) override;
     WorkerKomunikator* komunikator() override { return komunikator_; }
     void odswiezBaterie() override;
+    void zdejmijZniszczony(Przeszkoda_Widok& widok) override;
 
     // What the panels ask of the board.
     bool czyGraTrwa() const override { return graTrwa; }
@@ -134,6 +138,8 @@ public:
     platform::Channel* doWorkera() override;
     platform::ByteBuffer* bajtyDoWorkera() override;
 
+    // The board is wider or taller than the window: it pans.
+    bool wiekszaNizOkno() const;
     // Culling and the pass over moving elements.
     void odswiezWidocznosc();
     void odswiezWidocznoscDynamicznych();
@@ -181,7 +187,7 @@ public:
     std::vector<PrzeciagalnyImage*> grafiki;
     std::vector<PrzeszkodaIkonka*> przeszkodyIkonki;
     std::vector<Sila_Widok*> postawioneSily;
-    std::vector<platform::DisplayObject*> dodatki;
+    std::vector<platform::Handle<platform::DisplayObject>> dodatki;  // an extra may take itself off
     StrzalkiZestaw* strzalki = nullptr;
     Wek2 celPrzesuniecia;
     std::uint32_t ileKlatekWygaszania = kIleKlatekWygaszania;
@@ -217,6 +223,9 @@ private:
     void zakonczPlansze();
     void policzWynik();
     void przywrocZniszczone();
+    bool zdjety(const Przeszkoda_Widok* widok) const;
+    // A chimney whose smoke id would not fit, named on stderr; none: false.
+    bool odrzucDymy(const DanePlanszy& rekord, unsigned set, unsigned numer) const;
     void cofnijPrzeszkody();
     void poCofnieciu();
     void pokazDynamiczne();
@@ -225,7 +234,7 @@ private:
     void usunHandlerKlatki();
     void anulujPowrot();
     std::uint32_t wolneIdSily() const;
-    bool wiekszaNizOkno() const;
+    void dlaDodatkow(void (IDodatek::*operacja)());
     void wyczyscWybranaSile();
 
     Ekran ekran_;
@@ -238,4 +247,7 @@ private:
     platform::DelayedCallId wlaczenieStartu_ = 0;
     Wek2 punktPoczatkowy_;
     char celPowrotu_ = 0;  // target of the empty return tween
+    // Destroyed views their kind took off the element layer; the board keeps
+    // them until a reset puts them back or the board is cleared.
+    std::vector<std::unique_ptr<platform::DisplayObject>> zdjete_;
 };

@@ -2,12 +2,22 @@
 
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/Sila_Widok.h"
+#include "elementy/dynamiczne/ChmuraKomin_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
+#include "elementy/dynamiczne/Skrzynka_Widok.h"
+#include "elementy/grafiki/Balon_start.h"
 #include "elementy/grafiki/Bateria.h"
+#include "elementy/grafiki/Latawiec.h"
 #include "elementy/grafiki/PrzeciagalnyImage.h"
 #include "elementy/grafiki/Serce.h"
+#include "elementy/grafiki/Strzalka_1.h"
+#include "elementy/grafiki/Strzalka_2.h"
+#include "elementy/manual/Manual.h"
+#include "elementy/manual/Manual_SzerokiePlansze.h"
 #include "elementy/sily/Pochylnia_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
+#include "elementy/statyczne/Chmura_2_Widok.h"
+#include "elementy/statyczne/Komin_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
 #include "elementy/statyczne/Scenografia_Widok.h"
 
@@ -18,6 +28,19 @@ RejestrWidokow& RejestrWidokow::instance() {
 
 RejestrWidokow::RejestrWidokow() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Widok", przeszkoda<Pilka_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_Widok", przeszkoda<Box_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_maly_Widok", przeszkoda<Box_maly_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_maly_fragile_Widok",
+                           przeszkoda<Box_maly_fragile_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_stalowy_Widok", przeszkoda<Box_stalowy_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_stalowy_maly_Widok",
+                           przeszkoda<Box_stalowy_maly_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Paleta_Widok", przeszkoda<Paleta_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Tnt_Widok", przeszkoda<Tnt_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Bomb_Widok", przeszkoda<Bomb_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::ChmuraKomin_Widok", przeszkoda<ChmuraKomin_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Chmura_2_Widok", przeszkoda<Chmura_2_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Komin_Widok", przeszkoda<Komin_Widok>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](std::int32_t id, double x, double y, double rot, double skala,
@@ -30,8 +53,14 @@ RejestrWidokow::RejestrWidokow() {
     sily.zarejestruj(std::string(Pochylnia_Widok::KLASA) + std::string(SUFIKS), sila<Pochylnia_Widok>());
 
     grafiki.zarejestruj(PrzeciagalnyImage::KLASA, grafika<PrzeciagalnyImage>());
+    grafiki.zarejestruj(Latawiec::KLASA, grafika<Latawiec>());
+    grafiki.zarejestruj(Strzalka_1::KLASA, grafika<Strzalka_1>());
+    grafiki.zarejestruj(Strzalka_2::KLASA, grafika<Strzalka_2>());
     grafiki.zarejestruj(Serce::KLASA, dodatek<Serce>());
     grafiki.zarejestruj(grafiki::Bateria::KLASA, dodatek<grafiki::Bateria>());
+    grafiki.zarejestruj(Balon_start::KLASA, dodatek<Balon_start>());
+    grafiki.zarejestruj(Manual::KLASA, dodatek<Manual>());
+    grafiki.zarejestruj(Manual_SzerokiePlansze::KLASA, dodatek<Manual_SzerokiePlansze>());
 }
 
 std::unique_ptr<Przeszkoda_Widok> RejestrWidokow::utworzPrzeszkode(const std::string& klasa, std::int32_t id,

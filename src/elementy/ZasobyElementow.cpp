@@ -1,7 +1,10 @@
 #include "core/ZasobyGry.h"
 
+#include "elementy/dynamiczne/Skrzynki.h"
 #include "elementy/sily/Sprezyna_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
+
+#include <algorithm>
 
 namespace zasoby {
 
@@ -14,6 +17,17 @@ ZasobyGry elementy() {
         "serce_czerwone",                                // grafiki::Serce
         "StrzalkiZestaw",                                // StrzalkiZestaw
         "pochylnia",                                     // Pochylnia_Widok
+        "chmura_2",                                      // Chmura_2_Widok
+        "komin",                                         // Komin_Widok
+        "chmuraKomin",                                   // ChmuraKomin_Widok
+        "linkaLatawca",                                  // Latawiec
+        "Balon_wypadanie",                               // Balon_start
+        // Manual, on small screens the "_big" bubbles, texts and buttons
+        "Dymek1", "Dymek1_big", "Dymek3", "Dymek3_big", "dymek2", "dymek2_big", "btn_next", "btn_next_big",
+        "manual_tekst_1", "manual_tekst_1_big", "manual_tekst_2", "manual_tekst_2_big", "manual_tekst_3",
+        "manual_tekst_3_big", "manual_tekst_4", "manual_tekst_4_big", "collect_these", "500pts", "2000pts",
+        "quarrosHome",
+        "manual_tekst_6",                                // Manual_SzerokiePlansze
     };
     // Every scenery kind's picture and hook picture.
     for (const OpisScenografii& o : Scenografia::rodzaje()) {
@@ -23,12 +37,27 @@ ZasobyGry elementy() {
     z.prefiksy = {
         "blur1_", "blur2_", "blur3_",  // Pilka_Widok trails
         "sila_sprezyna_",              // Sprezyna_Widok
+        "wstazka_latawca_",            // Latawiec
+        "Robot_wypadanie_", "reka_machanie_", "Robot_mruganie_",                // Balon_start
+        "manual__zaznaczenie_", "manual_wielkaStrzala_", "miejsceZrzutu_",  // Manual
+        "rekaDrag_",                                                          // Manual_SzerokiePlansze
     };
     z.dzwieki = {
         "22130319", "22130321",                      // Pilka_Widok hits
         "battery_achievement", "heart_achievement",  // pick-ups
         Sprezyna_Widok::DZWIEK,
     };
+    // Every box, the pallet and the explosives: picture, hook picture, break
+    // clips, hit and break sounds.
+    for (const OpisSkrzynki* o : Skrzynki::rodzaje()) {
+        z.tekstury.push_back(o->tekstura);
+        if (!o->teksturaZaczepu.empty()) z.tekstury.push_back(o->teksturaZaczepu);
+        if (o->klip) {
+            for (int n = 1; n <= std::max(1, o->klip->warianty); ++n) z.prefiksy.push_back(o->klip->nazwa(n));
+        }
+        z.dzwieki.insert(z.dzwieki.end(), o->dzwiekiUderzen.begin(), o->dzwiekiUderzen.end());
+        z.dzwieki.insert(z.dzwieki.end(), o->dzwiekiZniszczenia.begin(), o->dzwiekiZniszczenia.end());
+    }
     z.czasteczki = {"particle_bateria", "particle_serce"};
     return z;
 }
