@@ -191,10 +191,10 @@ bool Plansza::odrzucDymy(const DanePlanszy& rekord, unsigned set, unsigned numer
     return false;
 }
 
-void Plansza::wyslijPrzeszkody() {
+std::vector<RekordPrzeszkody> Plansza::rekordyPrzeszkod(const DanePlanszy& plansza) {
     std::vector<RekordPrzeszkody> rekordy;
-    rekordy.reserve(dane->przeszkody.size());
-    for (const DanePrzeszkody& d : dane->przeszkody) {
+    rekordy.reserve(plansza.przeszkody.size());
+    for (const DanePrzeszkody& d : plansza.przeszkody) {
         RekordPrzeszkody r;
         r.id = d.id;
         r.klasa = d.klasa;
@@ -209,8 +209,12 @@ void Plansza::wyslijPrzeszkody() {
         r.dodatkowaWartoscY = d.dodatkowaWartoscY;
         rekordy.push_back(std::move(r));
     }
+    return rekordy;
+}
+
+void Plansza::wyslijPrzeszkody() {
     if (!komunikator_) return;
-    Rekordy::zapiszPrzeszkody(komunikator_->positionBytes(), rekordy);
+    Rekordy::zapiszPrzeszkody(komunikator_->positionBytes(), rekordyPrzeszkod(*dane));
     komunikator_->wyslijRekord(MessageType::BUILD_BOARD);
 }
 

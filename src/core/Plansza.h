@@ -11,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Juggler.h"
+#include "workerSystem/Rekordy.h"
 
 #include <cstdint>
 #include <map>
@@ -194,6 +195,9 @@ public:
     PlanszaWyniki* planszaWyniki = nullptr;
     Pilka_Widok* pilka = nullptr;
     Dolek* dolek = nullptr;
+
+    // The BUILD_BOARD records of a board's elements, in its order.
+    static std::vector<RekordPrzeszkody> rekordyPrzeszkod(const DanePlanszy& plansza);
 
 private:
     void wyslij(int kod, std::initializer_list<double> wartosci = {});

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -54,14 +55,21 @@ std::optional<WpisPostepu> ZapisOdczyt::zJson(const nlohmann::json& v) {
 void ZapisOdczyt::odczytaj() {
     platform::Store& store = zapisPlansz();
     const nlohmann::json lista = store.get("planszeDane");
-    if (!lista.is_array()) return;
+    if (!lista.is_array()) {
+        // The next save replaces the list: what it held now is kept first.
+        if (!lista.is_null()) store.keepUnreadable("planszeDane (not a list)");
+        return;
+    }
     std::vector<WpisPostepu> wpisy;
     unsigned zle = 0;
     for (const nlohmann::json& v : lista) {
         if (auto wpis = zJson(v)) wpisy.push_back(*wpis);
         else ++zle;
     }
-    if (zle > 0) std::fprintf(stderr, "saved progress: %u unreadable entries skipped\n", zle);
+    if (zle > 0) {
+        std::fprintf(stderr, "saved progress: %u unreadable entries skipped\n", zle);
+        store.keepUnreadable(std::to_string(zle) + " entries of planszeDane");
+    }
     ManagerPlansz::wczytajZapis(wpisy);
     const nlohmann::json kiedy = store.get("kiedyZapisano");
     if (kiedy.is_number()) kiedyZapisanoLokalnie = kiedy.get<double>();

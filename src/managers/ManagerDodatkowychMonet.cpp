@@ -10,8 +10,11 @@ ManagerDodatkowychMonet& ManagerDodatkowychMonet::instance() {
 void ManagerDodatkowychMonet::wczytaj() { platform::Store::open(STORE); }
 
 unsigned ManagerDodatkowychMonet::ileMonet(unsigned nrPlanszy) {
-    const nlohmann::json v = platform::Store::open(STORE).get(klucz(nrPlanszy), 0);
+    platform::Store& store = platform::Store::open(STORE);
+    const nlohmann::json v = store.get(klucz(nrPlanszy), 0);
     if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 1000) {
+        // An advert's coins replace the entry: what it held now is kept first.
+        store.keepUnreadable(klucz(nrPlanszy));
         return 0;
     }
     return v.get<unsigned>();

@@ -160,7 +160,10 @@ void ManagerNewsow::wybierzNiusy(std::int64_t terazMs) {
 void ManagerNewsow::zapiszPokazane() {
     platform::Store& zapis = zapisLokalny();
     nlohmann::json pokazane = zapis.get(kKlucz);
-    if (!pokazane.is_array()) pokazane = nlohmann::json::array();
+    if (!pokazane.is_array()) {
+        if (!pokazane.is_null()) zapis.keepUnreadable(kKlucz);
+        pokazane = nlohmann::json::array();
+    }
     for (const Nius& n : niusyDoPokazania_) pokazane.push_back(n.id);
     zapis.set(kKlucz, std::move(pokazane));
     zapis.flush();

@@ -2,18 +2,25 @@
 
 #include "BuildSettings.h"
 #include "core/Assets.h"
+#include "math/Konwersja.h"
 #include "platform/crypto/CipherError.h"
 #include "platform/crypto/TextCipher.h"
 
 #include <pugixml.hpp>
 
 #include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 std::vector<DaneSetu> ManagerPlansz::planszeDane;
 
@@ -23,38 +30,68 @@ constexpr const char* kPrefiksElementu = "com.zembrikon.elementy.";
 constexpr const char* kPrefiksGrafiki = "com.zembrikon.elementy.grafiki::";
 constexpr const char* kPrefiksSily = "com.zembrikon.elementy.sily.";
 
-// Decimal text as a number; absent reads as 0, unreadable as 0 with a line on stderr.
-double liczba(const pugi::xml_node& node, const char* name) {
-    pugi::xml_attribute attr = node.attribute(name);
-    if (!attr) return 0.0;
-    std::string_view text = attr.value();
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0.0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        std::fprintf(stderr, "catalogue: <%s %s=\"%s\"> is not a number; reading 0\n", node.name(), name,
-                     attr.value());
-        return 0.0;
-    }
-    return value;
-}
+// Reads the numbers of one board, naming the board in every message. A value
+// that does not read as a number reads 0; a value that its record field
+// cannot carry (reals outside float range, ids and layers outside a 16-bit
+// short, counts outside int) is refused: an element of the board with such a
+// value is left out, any other attribute reads 0.
+class Czytnik {
+public:
+    explicit Czytnik(std::string miejsce) : miejsce_(std::move(miejsce)) {}
 
-int calkowita(const pugi::xml_node& node, const char* name) {
-    double value = liczba(node, name);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        std::fprintf(stderr, "catalogue: <%s %s=\"%s\"> is out of range; reading 0\n", node.name(), name,
+    double rzeczywista(const pugi::xml_node& node, const char* name, double min = -FLT_MAX, double max = FLT_MAX) {
+        const double value = liczba(node, name);
+        return wZakresie(node, name, value, min, max) ? value : 0.0;
+    }
+    int calkowita(const pugi::xml_node& node, const char* name, double min = std::numeric_limits<int>::min(),
+                  double max = std::numeric_limits<int>::max()) {
+        const double value = liczba(node, name);
+        return wZakresie(node, name, value, min, max) ? Konwersja::naInt32(value) : 0;
+    }
+    int krotka(const pugi::xml_node& node, const char* name) {
+        return calkowita(node, name, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+    }
+    unsigned naturalna(const pugi::xml_node& node, const char* name) {
+        const int value = calkowita(node, name);
+        return value < 0 ? 0u : static_cast<unsigned>(value);
+    }
+    // True when some value since the last call was refused.
+    bool odrzucono() { return std::exchange(odrzucono_, false); }
+    const std::string& miejsce() const { return miejsce_; }
+
+private:
+    // Decimal text as a number; absent reads as 0, unreadable as 0 with a message.
+    double liczba(const pugi::xml_node& node, const char* name) {
+        pugi::xml_attribute attr = node.attribute(name);
+        if (!attr) return 0.0;
+        std::string_view text = attr.value();
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+        if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+        double value = 0.0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc::result_out_of_range && end == text.data() + text.size()) {
+            // Past double range: strtod tells an overflow (infinity, refused below) from an underflow (0).
+            return std::strtod(std::string(text).c_str(), nullptr);
+        }
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size() || std::isnan(value)) {
+            std::fprintf(stderr, "catalogue: %s: <%s %s=\"%s\"> is not a number; reading 0\n", miejsce_.c_str(),
+                         node.name(), name, attr.value());
+            return 0.0;
+        }
+        return value;
+    }
+    bool wZakresie(const pugi::xml_node& node, const char* name, double value, double min, double max) {
+        if (value >= min && value <= max) return true;
+        std::fprintf(stderr, "catalogue: %s: <%s %s=\"%s\"> is out of range\n", miejsce_.c_str(), node.name(), name,
                      node.attribute(name).value());
-        return 0;
+        odrzucono_ = true;
+        return false;
     }
-    return static_cast<int>(value);
-}
 
-unsigned naturalna(const pugi::xml_node& node, const char* name) {
-    int value = calkowita(node, name);
-    return value < 0 ? 0u : static_cast<unsigned>(value);
-}
+    std::string miejsce_;
+    bool odrzucono_ = false;
+};
 
 bool flaga(const pugi::xml_node& node, const char* name) {
     return std::string_view(node.attribute(name).value()) == "true";
@@ -62,69 +99,78 @@ bool flaga(const pugi::xml_node& node, const char* name) {
 
 double radiany(double stopnie) { return stopnie * std::numbers::pi / 180.0; }
 
-DanePrzeszkody przeszkoda(const pugi::xml_node& p) {
+std::optional<DanePrzeszkody> przeszkoda(const pugi::xml_node& p, Czytnik& c) {
     DanePrzeszkody d;
     d.klasa = std::string(kPrefiksElementu) + p.attribute("k").value();
-    d.posX = liczba(p, "x");
-    d.posY = liczba(p, "y");
-    d.posRot = radiany(liczba(p, "r"));
-    d.skala = liczba(p, "s");
-    d.id = calkowita(p, "id");
-    d.warstwa = calkowita(p, "w");
-    if (p.attribute("idObiektPowiazany")) d.idObiektPowiazany = calkowita(p, "idObiektPowiazany");
+    d.posX = c.rzeczywista(p, "x");
+    d.posY = c.rzeczywista(p, "y");
+    d.posRot = radiany(c.rzeczywista(p, "r"));
+    d.skala = c.rzeczywista(p, "s");
+    d.id = c.krotka(p, "id");
+    d.warstwa = c.krotka(p, "w");
+    if (p.attribute("idObiektPowiazany")) d.idObiektPowiazany = c.krotka(p, "idObiektPowiazany");
     if (p.attribute("dodatkowaAkcja")) {
         d.dodatkowaAkcja = true;
-        d.dodatkowaWartoscX = liczba(p, "dodatkowaWartoscX");
-        d.dodatkowaWartoscY = liczba(p, "dodatkowaWartoscY");
+        d.dodatkowaWartoscX = c.rzeczywista(p, "dodatkowaWartoscX");
+        d.dodatkowaWartoscY = c.rzeczywista(p, "dodatkowaWartoscY");
+    }
+    if (c.odrzucono()) {
+        std::fprintf(stderr, "catalogue: %s: element %s (id \"%s\") is left out\n", c.miejsce().c_str(),
+                     p.attribute("k").value(), p.attribute("id").value());
+        return std::nullopt;
     }
     return d;
 }
 
-DaneGrafiki grafika(const pugi::xml_node& g) {
+DaneGrafiki grafika(const pugi::xml_node& g, Czytnik& c) {
     DaneGrafiki d;
     d.nazwa = g.attribute("nazwa").value();
     d.klasa = std::string(kPrefiksGrafiki) + g.attribute("k").value();
-    d.x = liczba(g, "x");
-    d.y = liczba(g, "y");
-    d.rotation = radiany(liczba(g, "r"));
-    d.skala = liczba(g, "s");
-    d.warstwa = calkowita(g, "w");
+    d.x = c.rzeczywista(g, "x");
+    d.y = c.rzeczywista(g, "y");
+    d.rotation = radiany(c.rzeczywista(g, "r"));
+    d.skala = c.rzeczywista(g, "s");
+    d.warstwa = c.calkowita(g, "w");
     d.layer = g.attribute("layer").value();
     return d;
 }
 
-DanePlanszy plansza(const pugi::xml_node& node) {
+DanePlanszy plansza(const pugi::xml_node& node, std::size_t nrSetu, std::size_t nrPlanszy) {
+    Czytnik c("set " + std::to_string(nrSetu) + " board " + std::to_string(nrPlanszy));
     DanePlanszy d;
-    d.nrSetu = naturalna(node, "nrSetu");
-    d.nrPlanszy = naturalna(node, "nrPlanszy");
+    d.nrSetu = c.naturalna(node, "nrSetu");
+    d.nrPlanszy = c.naturalna(node, "nrPlanszy");
     d.dostepna = flaga(node, "dostepna");
     d.newForce = flaga(node, "newForce");
     d.newElement = flaga(node, "newElement");
-    d.score = liczba(node, "score");
-    d.wynikMax = liczba(node, "wynikMax");
-    d.wys = liczba(node, "wys");
-    d.szer = liczba(node, "szer");
-    for (pugi::xml_node p : node.children("p")) d.przeszkody.push_back(przeszkoda(p));
-    for (pugi::xml_node g : node.children("g")) d.grafiki.push_back(grafika(g));
+    // Scores are counted in unsigned 32-bit points.
+    d.score = c.rzeczywista(node, "score", 0.0, std::numeric_limits<std::uint32_t>::max());
+    d.wynikMax = c.rzeczywista(node, "wynikMax", 0.0, std::numeric_limits<std::uint32_t>::max());
+    d.wys = c.rzeczywista(node, "wys");
+    d.szer = c.rzeczywista(node, "szer");
+    c.odrzucono();
+    for (pugi::xml_node p : node.children("p"))
+        if (auto element = przeszkoda(p, c)) d.przeszkody.push_back(std::move(*element));
+    for (pugi::xml_node g : node.children("g")) d.grafiki.push_back(grafika(g, c));
     if (pugi::xml_node pilka = node.child("pilka")) {
-        d.pilka.x = liczba(pilka, "x");
-        d.pilka.y = liczba(pilka, "y");
+        d.pilka.x = c.rzeczywista(pilka, "x");
+        d.pilka.y = c.rzeczywista(pilka, "y");
     }
     if (pugi::xml_node dolek = node.child("dolek")) {
-        d.dolek.x = liczba(dolek, "x");
-        d.dolek.y = liczba(dolek, "y");
-        d.dolek.skala = liczba(dolek, "s");
-        d.dolek.rotation = liczba(dolek, "r");
+        d.dolek.x = c.rzeczywista(dolek, "x");
+        d.dolek.y = c.rzeczywista(dolek, "y");
+        d.dolek.skala = c.rzeczywista(dolek, "s");
+        d.dolek.rotation = c.rzeczywista(dolek, "r");
     }
     for (pugi::xml_node sila : node.children("dostepnaSila"))
         d.silyDoWykorzystania.push_back({std::string(kPrefiksSily) + sila.attribute("k").value()});
-    if (pugi::xml_node ile = node.child("dostepnaSilaIle")) d.silyDoWykorzystaniaIle = calkowita(ile, "ile");
+    if (pugi::xml_node ile = node.child("dostepnaSilaIle")) d.silyDoWykorzystaniaIle = c.calkowita(ile, "ile");
     for (pugi::xml_node ikonka : node.children("pIkonki")) {
         DanePrzeszkodyIkonki i;
         i.klasa = std::string(kPrefiksGrafiki) + ikonka.attribute("k").value();
         i.grafika = ikonka.attribute("grafika").value();
-        i.x = liczba(ikonka, "x");
-        i.y = liczba(ikonka, "y");
+        i.x = c.rzeczywista(ikonka, "x");
+        i.y = c.rzeczywista(ikonka, "y");
         d.przeszkodyIkonki.push_back(std::move(i));
     }
     return d;
@@ -192,10 +238,11 @@ bool ManagerPlansz::wczytajKatalog(const std::string& xml) {
     std::vector<DaneSetu> sety;
     for (pugi::xml_node set : doc.document_element().children("set")) {
         DaneSetu s;
-        s.nrSetu = naturalna(set, "nrSetu");
+        Czytnik c("set " + std::to_string(sety.size()));
+        s.nrSetu = c.naturalna(set, "nrSetu");
         s.bitmapaSetu = set.attribute("bitmapaSetu").value();
         s.dostepny = flaga(set, "dostepny");
-        for (pugi::xml_node p : set.children("plansza")) s.plansze.push_back(plansza(p));
+        for (pugi::xml_node p : set.children("plansza")) s.plansze.push_back(plansza(p, sety.size(), s.plansze.size()));
         sety.push_back(std::move(s));
     }
     if (sety.empty()) {
@@ -214,9 +261,10 @@ bool ManagerPlansz::scalDodatki(const std::string& xml) {
 }
 
 void ManagerPlansz::scalDodatki(const pugi::xml_document& doc) {
+    Czytnik c("planszeDodatki");
     for (pugi::xml_node node : doc.document_element().children("plansza")) {
-        unsigned set = naturalna(node, "nrSetu");
-        unsigned nr = naturalna(node, "nrPlanszy");
+        unsigned set = c.naturalna(node, "nrSetu");
+        unsigned nr = c.naturalna(node, "nrPlanszy");
         DanePlanszy* d = planszaOdZera(set, nr);
         if (!d) {
             std::fprintf(stderr, "planszeDodatki: set %u has no board %u; its extras are skipped\n", set, nr);

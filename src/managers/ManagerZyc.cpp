@@ -54,27 +54,37 @@ void ManagerZyc::zapomnij() {
 void ManagerZyc::wczytajIleZyc(BiezacyWidok biezacyWidok) {
     _game = std::move(biezacyWidok);
     platform::Store& store = zapisZyc();
+    // Every load ends in an update that writes the store anew: an entry that
+    // cannot be read is kept in a copy of the file first.
+    zuzyteBaterie.clear();
+    const nlohmann::json baterie = store.get("zuzyteBaterie");
+    bool baterieCzytelne = baterie.is_array() || baterie.is_null();
+    if (baterie.is_array())
+        for (const nlohmann::json& v : baterie) {
+            if (auto b = bateriaZJson(v)) zuzyteBaterie.push_back(*b);
+            else baterieCzytelne = false;
+        }
+    if (!baterieCzytelne) store.keepUnreadable("zuzyteBaterie");
+
     const nlohmann::json zapisane = store.get("life");
     const bool czytelne = zapisane.is_number() && std::isfinite(zapisane.get<double>());
     if (!czytelne) {
-        if (!zapisane.is_null())
+        if (!zapisane.is_null()) {
             std::fprintf(stderr, "store lifes: energy %s is not a number; starting afresh\n", zapisane.dump().c_str());
+            store.keepUnreadable("life");
+        }
         // A first run: a full update writes the store and tells the play
         // screen, which may already be waiting for energy to enable Start.
         life = kPierwszeZycia;
         lifeCzasZapisu = teraz();
-        zuzyteBaterie.clear();
         aktualizujZycia();
         return;
     }
     life = wZakresie(zapisane.get<double>());
     const nlohmann::json czas = store.get("lifeCzasZapisu");
-    lifeCzasZapisu = czas.is_number() ? czas.get<double>() : teraz();
-    zuzyteBaterie.clear();
-    const nlohmann::json baterie = store.get("zuzyteBaterie");
-    if (baterie.is_array())
-        for (const nlohmann::json& v : baterie)
-            if (auto b = bateriaZJson(v)) zuzyteBaterie.push_back(*b);
+    const bool czasCzytelny = czas.is_number() && std::isfinite(czas.get<double>());
+    lifeCzasZapisu = czasCzytelny ? czas.get<double>() : teraz();
+    if (!czasCzytelny && !czas.is_null()) store.keepUnreadable("lifeCzasZapisu");
     aktualizujZycia();
 }
 

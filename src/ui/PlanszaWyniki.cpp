@@ -226,7 +226,7 @@ void PlanszaWyniki::ukryj() {
         g->setVisible(false);
         g->setScale(1.0f);
     }
-    auto zdejmij = [this](platform::Button*& widok, std::unique_ptr<platform::Button>& schowek) {
+    auto zdejmij = [](platform::Button*& widok, std::unique_ptr<platform::Button>& schowek) {
         if (!widok) return;
         platform::Juggler::main().removeTweens(widok);
         std::unique_ptr<platform::DisplayObject> o = widok->removeFromParent();

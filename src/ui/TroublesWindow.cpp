@@ -14,7 +14,9 @@ TroublesWindow& TroublesWindow::instance() {
 
 void TroublesWindow::wlacz(Plansza& plansza) {
     platform::Store& store = platform::Store::open("troublesWindow");
-    if (store.get("pokazane").is_boolean() && store.get("pokazane").get<bool>()) return;
+    const nlohmann::json pokazane = store.get("pokazane");
+    if (pokazane.is_boolean() && pokazane.get<bool>()) return;
+    if (!pokazane.is_null() && !pokazane.is_boolean()) store.keepUnreadable("pokazane");
     if (++licznikProb < kProg) return;
     store.set("pokazane", true);
     store.flush();

@@ -1,6 +1,17 @@
 #include "workerSystem/Rekordy.h"
 
 #include "math/Konwersja.h"
+#include "platform/physics/Finite.h"
+
+#include <string>
+
+namespace {
+
+void skonczona(double v, const char* rekord, std::int32_t id, const char* pole) {
+    platform::physics::finite(v, std::string(rekord) + " " + std::to_string(id) + " " + pole);
+}
+
+}  // namespace
 
 void Rekordy::zapiszPrzeszkody(platform::ByteBuffer& bufor, std::span<const RekordPrzeszkody> przeszkody) {
     bufor.clear();
@@ -59,6 +70,7 @@ RekordSily Rekordy::czytajSile(platform::ByteBuffer& bufor) {
     bufor.readName(r.klasa);
     r.x = bufor.readFloat();
     r.y = bufor.readFloat();
+    sprawdz(r);
     return r;
 }
 
@@ -87,5 +99,26 @@ PozycjaSily Rekordy::czytajPozycjeSily(platform::ByteBuffer& bufor) {
     p.x = bufor.readFloat();
     p.y = bufor.readFloat();
     p.rotation = bufor.readFloat();
+    sprawdz(p);
     return p;
+}
+
+void Rekordy::sprawdz(const RekordPrzeszkody& r) {
+    skonczona(r.posX, "element", r.id, "posX");
+    skonczona(r.posY, "element", r.id, "posY");
+    skonczona(r.posRot, "element", r.id, "posRot");
+    skonczona(r.skala, "element", r.id, "skala");
+    skonczona(r.dodatkowaWartoscX, "element", r.id, "dodatkowaWartoscX");
+    skonczona(r.dodatkowaWartoscY, "element", r.id, "dodatkowaWartoscY");
+}
+
+void Rekordy::sprawdz(const RekordSily& r) {
+    skonczona(r.x, "force", r.id, "x");
+    skonczona(r.y, "force", r.id, "y");
+}
+
+void Rekordy::sprawdz(const PozycjaSily& p) {
+    skonczona(p.x, "force", p.id, "x");
+    skonczona(p.y, "force", p.id, "y");
+    skonczona(p.rotation, "force", p.id, "rotation");
 }

@@ -49,4 +49,11 @@ public:
 
     static void zapiszPozycjeSily(platform::ByteBuffer& bufor, const PozycjaSily& pozycja);
     static PozycjaSily czytajPozycjeSily(platform::ByteBuffer& bufor);
+
+    // Every real of a record must be finite (the physics engine aborts on
+    // anything else): throws std::invalid_argument naming the record and the
+    // field otherwise. The force readers check their records themselves.
+    static void sprawdz(const RekordPrzeszkody& r);
+    static void sprawdz(const RekordSily& r);
+    static void sprawdz(const PozycjaSily& p);
 };

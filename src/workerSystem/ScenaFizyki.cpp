@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <numbers>
+#include <set>
 #include <stdexcept>
 
 using platform::physics::Body;
@@ -75,11 +76,32 @@ void ScenaFizyki::utworzPrzeszkode(const RekordPrzeszkody& r) {
 }
 
 void ScenaFizyki::powiazPrzeszkody() {
+    // An element whose link fails leaves the scene, and so does every element
+    // tied to it, since each may hold its partner: no half-tied board remains.
+    std::set<int> odrzucone;
     for (const auto& element : przeszkody) {
-        if (element->idObiektPowiazany > 0) {
+        if (element->idObiektPowiazany <= 0) {
+            continue;
+        }
+        try {
             element->powiazObiekty(znajdzPrzeszkode(element->idObiektPowiazany));
+        } catch (const std::exception& e) {
+            simulationWorker_.sendError(e.what());
+            odrzucone.insert(element->id);
         }
     }
+    if (odrzucone.empty()) {
+        return;
+    }
+    for (bool dalej = true; dalej;) {
+        dalej = false;
+        for (const auto& element : przeszkody) {
+            if (odrzucone.count(element->idObiektPowiazany) && odrzucone.insert(element->id).second) {
+                dalej = true;
+            }
+        }
+    }
+    std::erase_if(przeszkody, [&](const auto& element) { return odrzucone.count(element->id) > 0; });
 }
 
 Przeszkoda_Fizyka* ScenaFizyki::znajdzPrzeszkode(int id) const {
@@ -173,7 +195,11 @@ void ScenaFizyki::resetujPrzeszkody() {
     }
     for (const auto& element : przeszkody) {
         if (element->body.type() == BodyType::Dynamic && element->typ == "przeszkoda-dynamiczna") {
-            element->resetElementowPowiazanych(space_.get());
+            try {
+                element->resetElementowPowiazanych(space_.get());
+            } catch (const std::exception& e) {
+                simulationWorker_.sendError(e.what());
+            }
         }
     }
 }

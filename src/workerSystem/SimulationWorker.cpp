@@ -1,6 +1,7 @@
 #include "workerSystem/SimulationWorker.h"
 
 #include "math/Konwersja.h"
+#include "platform/physics/Finite.h"
 #include "platform/worker/Worker.h"
 #include "workerSystem/MessageType.h"
 #include "workerSystem/ScenaFizyki.h"
@@ -93,7 +94,7 @@ void SimulationWorker::obsluz(platform::Message& m) {
             updateSila(m);
             break;
         case MessageType::BOARD_HEIGHT:
-            scena.wysOkna = m.value(0);
+            scena.wysOkna = platform::physics::finite(m.value(0), "BOARD_HEIGHT");
             break;
         case MessageType::RESET:
             scena.resetujScene();
@@ -107,7 +108,7 @@ void SimulationWorker::obsluz(platform::Message& m) {
             break;
         }
         case MessageType::DROP_BALL:
-            scena.upuscPilke(m.value(0));
+            scena.upuscPilke(platform::physics::finite(m.value(0), "DROP_BALL y"));
             break;
         case MessageType::BOUNCE_BALL:
             scena.odbijPilke();
@@ -141,6 +142,16 @@ void SimulationWorker::zbudujPlansze(platform::Message& m) {
 void SimulationWorker::czytajPrzeszkody() {
     Rekordy::czytajPrzeszkody(positionBytes(), przeszkody_);
     positionBytes().clear();
+    // A record the engine could not take is left out, with ERROR; the rest of the board is built.
+    std::erase_if(przeszkody_, [this](const RekordPrzeszkody& r) {
+        try {
+            Rekordy::sprawdz(r);
+            return false;
+        } catch (const std::invalid_argument& e) {
+            sendError(e.what());
+            return true;
+        }
+    });
 }
 
 void SimulationWorker::dodajSila(platform::Message& m) {

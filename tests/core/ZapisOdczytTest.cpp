@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using nlohmann::json;
@@ -89,6 +92,37 @@ TEST_F(ZapisOdczytTest, UnreadableEntriesAndUnknownBoardsAreSkipped) {
     EXPECT_FALSE(ManagerPlansz::czyDostepna(0, 2));
     EXPECT_EQ(ManagerPlansz::wynikPlanszy(1, 1), 20);
     EXPECT_EQ(ZapisOdczyt::instance().ileGwiazdek(), 3);
+}
+
+// The save after a win replaces the list: the file as it was, with the entries
+// that could not be read, is kept first; the readable ones live on in the save.
+TEST_F(ZapisOdczytTest, WhatCouldNotBeReadIsKeptBeforeTheNextSave) {
+    const json cases[] = {
+        json::array({{{"nrSetu", 1}, {"nrPlanszy", 1}, {"dostepna", true}, {"score", 20}, {"scoreGwiazdki", 2}},
+                     {{"nrSetu", 0}, {"nrPlanszy", 1}, {"dostepna", true}, {"score", "900"}}}),
+        json::object({{"0", {{"nrSetu", 1}, {"nrPlanszy", 1}, {"dostepna", true}, {"score", 20}}}}),
+        "[]",
+    };
+    for (const json& lista : cases) {
+        SCOPED_TRACE(lista.dump());
+        TearDown();
+        SetUp();
+        writeFile("planszeDane.json", json{{"planszeDane", lista}, {"kiedyZapisano", 5}}.dump());
+        const std::string before = readFile("planszeDane.json");
+        testing::internal::CaptureStderr();
+        startGame();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("kept as"), std::string::npos) << said;
+        ManagerPlansz::ustawWynik(0, 0, 2500, 2);
+        ZapisOdczyt::instance().zapiszPostep(ManagerPlansz::daneDoZapisu());
+        EXPECT_EQ(corruptCopies("planszeDane"), std::vector<std::string>{before});
+        EXPECT_EQ(ManagerPlansz::wynikPlanszy(1, 1), lista.is_array() ? 20 : 0);
+        // Read again after the save: a readable store makes no further copy.
+        startGame();
+        ZapisOdczyt::instance().zapiszPostep(ManagerPlansz::daneDoZapisu());
+        EXPECT_EQ(corruptCopies("planszeDane").size(), 1u);
+        EXPECT_EQ(ManagerPlansz::wynikPlanszy(0, 0), 2500);
+    }
 }
 
 }  // namespace

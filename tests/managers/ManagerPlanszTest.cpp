@@ -183,8 +183,9 @@ TEST(ManagerPlanszLoad, AnUnreadableNumberReadsZeroAndIsReported) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ManagerPlansz::dane(0, 1)->wys, 0);
     EXPECT_EQ(ManagerPlansz::dane(0, 1)->szer, 640);
-    EXPECT_EQ(ManagerPlansz::dane(0, 1)->przeszkody[0].id, 0);
-    EXPECT_NE(said.find("wys=\"4,5\""), std::string::npos) << said;
+    // An id no 16-bit record can carry: the element is left out.
+    EXPECT_TRUE(ManagerPlansz::dane(0, 1)->przeszkody.empty());
+    EXPECT_NE(said.find("set 0 board 0: <plansza wys=\"4,5\">"), std::string::npos) << said;
     EXPECT_NE(said.find("out of range"), std::string::npos) << said;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -157,6 +158,39 @@ TEST_F(ManagerZycTest, EachBatteryPaysOnceEver) {
     zycia().zebraneZycia = 30;
     zycia().zatwierdzZebrane();
     EXPECT_DOUBLE_EQ(*zycia().life, 80.0) << "capped";
+}
+
+// The load writes the store anew at once: an entry it cannot read is kept in a
+// copy of the file first, and what it can read survives.
+TEST_F(ManagerZycTest, WhatCannotBeReadIsKeptBeforeTheStoreIsWritten) {
+    const json bateria = {{"bateriaPlansza", 3}, {"bateriaSet", 0}, {"bateriaX", 512.5}, {"bateriaY", 90}};
+    const struct {
+        const char* name;
+        json life;
+        json baterie;
+        double energia;
+        std::size_t baterii;
+    } cases[] = {
+        {"energy as text", "42", json::array({bateria}), 60, 1},
+        {"a battery of the wrong shape", 42, json::array({bateria, {{"bateriaPlansza", "3"}}}), 42, 1},
+        {"batteries not a list", 42, json::object({{"a", bateria}}), 42, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        savedEarlier(c.life, clock->wallMillis(), c.baterie);
+        const std::string before = readFile("lifes.json");
+        testing::internal::CaptureStderr();
+        load();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(corruptCopies("lifes"), std::vector<std::string>{before});
+        EXPECT_DOUBLE_EQ(*zycia().life, c.energia);
+        EXPECT_EQ(zycia().zuzyteBaterie.size(), c.baterii);
+        restart();
+        load();
+        EXPECT_EQ(corruptCopies("lifes").size(), 1u) << "a readable store makes no further copy";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetFolders.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/assets/TextureAtlas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -296,4 +297,28 @@ TEST(AssetManagerErrors, MissingRootIsRefusedWithOneLineNamingIt) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(assets);
     EXPECT_EQ(err, "asset folder not found: /nonexistent/gizmaro-assets\n");
+}
+
+// Extreme coordinates cannot wrap around past the bounds check, and no frame
+// asks for more than a page's worth of pixels around its region.
+TEST(TextureAtlasBounds, ExtremeCoordinatesAreRefused) {
+    const char* refused[] = {
+        R"(x="2147483647" y="0" width="2147483647" height="1")",
+        R"(x="0" y="2147483000" width="4" height="2147483000")",
+        R"(x="0" y="0" width="4" height="4" frameWidth="2147483647" frameHeight="4")",
+        R"(x="0" y="0" width="4" height="4" frameX="-2147483648")",
+        R"(x="0" y="0" width="4" height="4" frameY="20000" frameHeight="30000")",
+    };
+    for (const char* attributes : refused) {
+        SCOPED_TRACE(attributes);
+        std::string error;
+        EXPECT_FALSE(platform::TextureAtlas::parse(
+            std::string("<TextureAtlas><SubTexture name=\"a\" ") + attributes + "/></TextureAtlas>", 64, 64, error));
+        EXPECT_NE(error.find("\"a\""), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(platform::TextureAtlas::parse(
+        R"(<TextureAtlas><SubTexture name="a" x="60" y="0" width="4" height="4" frameX="-2" frameWidth="8"/></TextureAtlas>)",
+        64, 64, error))
+        << error;
 }

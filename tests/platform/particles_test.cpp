@@ -119,3 +119,29 @@ TEST(ParticleSystem, RadialEmitterCirclesItsCentre) {
     ASSERT_GT(s.numParticles(), 0);
     for (const auto& p : s.particles()) EXPECT_NEAR(std::hypot(p.x - 100, p.y - 100), 40, 1e-3);
 }
+
+// Values past what the configuration's fields can hold are refused before any
+// conversion, naming the value; a lifespan far below a frame still returns at once.
+TEST(ParticleConfig, OutOfRangeValuesAreRefusedAndTinyLifespansEndTheirFrame) {
+    const char* refused[][2] = {{"maxParticles", "1e30"},       {"maxParticles", "-1"},
+                                {"blendFuncSource", "-1e20"},    {"blendFuncDestination", "3e9"},
+                                {"particleLifeSpan", "inf"},     {"speed", "1e39"},
+                                {"startParticleSize", "nan"}};
+    for (const auto& [name, value] : refused) {
+        SCOPED_TRACE(std::string(name) + "=" + value);
+        const std::string xml = std::string("<particleEmitterConfig><") + name + " value=\"" + value +
+                                "\"/></particleEmitterConfig>";
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(ParticleConfig::parse(xml, "bad"));
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(name), std::string::npos);
+    }
+    auto c = ParticleConfig::parse(
+        "<particleEmitterConfig><maxParticles value=\"100000\"/><particleLifeSpan value=\"8.1e-12\"/>"
+        "</particleEmitterConfig>",
+        "tiny");
+    ASSERT_TRUE(c);
+    ParticleSystem s(*c, {}, 1);
+    s.emit();
+    for (double frame : {1.0 / 60, 1.0, 1.0 / 60}) s.advanceTime(frame);  // returns: no emission loop without end
+    EXPECT_LE(s.numParticles(), 100000);
+}

@@ -47,7 +47,7 @@ TEST_F(StoreTest, AMissingFileIsAnEmptyStoreWithoutComplaint) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(store.data().is_object());
     EXPECT_TRUE(store.data().empty());
-    EXPECT_FALSE(std::filesystem::exists(dir / "planszeDane.corrupt"));
+    EXPECT_TRUE(corruptCopies("planszeDane").empty());
 }
 
 TEST_F(StoreTest, AFailedWriteLeavesThePreviousFileAndIsReportedOnce) {
@@ -91,10 +91,10 @@ TEST_F(StoreTest, AnUnreadableFileIsKeptAndTheStoreStartsEmpty) {
         "[1, 2, 3]",  // valid JSON, but not a record
         "",
     };
+    std::vector<std::string> kept;
     for (const char* text : unreadable) {
         SCOPED_TRACE(text);
         restart();
-        std::filesystem::remove(dir / "lifes.corrupt");
         writeFile("lifes.json", text);
 
         testing::internal::CaptureStderr();
@@ -104,7 +104,10 @@ TEST_F(StoreTest, AnUnreadableFileIsKeptAndTheStoreStartsEmpty) {
         EXPECT_TRUE(store.data().empty());
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find("lifes"), std::string::npos);
-        EXPECT_EQ(readFile("lifes.corrupt"), text);
+        // A dated copy of its own: an earlier one is never overwritten.
+        kept.push_back(text);
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(corruptCopies("lifes"), kept);
         EXPECT_FALSE(std::filesystem::exists(dir / "lifes.json"));
 
         // Only a real write makes a new file; the kept copy stays.
@@ -112,7 +115,7 @@ TEST_F(StoreTest, AnUnreadableFileIsKeptAndTheStoreStartsEmpty) {
         ASSERT_TRUE(store.flush());
         restart();
         EXPECT_EQ(Store::open("lifes").get("life"), 60);
-        EXPECT_EQ(readFile("lifes.corrupt"), text);
+        EXPECT_EQ(corruptCopies("lifes"), kept);
     }
 }
 

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -39,6 +41,15 @@ protected:
     }
     void writeFile(const std::string& fileName, const std::string& text) const {
         std::ofstream(dir / fileName, std::ios::binary) << text;
+    }
+    // The contents of the store's kept copies (NAME.<time>.corrupt), sorted.
+    std::vector<std::string> corruptCopies(const std::string& name) const {
+        std::vector<std::string> texts;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            if (e.path().extension() == ".corrupt" && e.path().filename().string().starts_with(name + "."))
+                texts.push_back(readFile(e.path().filename().string()));
+        std::sort(texts.begin(), texts.end());
+        return texts;
     }
 
     std::filesystem::path dir;

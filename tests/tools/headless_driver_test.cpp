@@ -124,3 +124,16 @@ TEST(HeadlessDriver, PlayABoardPressStartAndRunUntilWon) {
     EXPECT_EQ(report.at("score").is_number(), won);
     EXPECT_EQ(report.at("stars").is_number(), won);
 }
+
+// A store file that does not parse still leaves a report that does.
+TEST(HeadlessDriver, TheReportParsesWhateverTheStoresHold) {
+    const TempDir temp("badstore");
+    const fs::path& dir = temp.path;
+    fs::create_directories(dir / "stores");
+    std::ofstream(dir / "stores" / "troublesWindow.json") << "{\"pokazane\": tr";
+    const DriverRun r = runDriver(dir, "--store-dir stores --frames 5 --report r.json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json report = testsupport::readJson(dir / "r.json");
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["stores"]["troublesWindow"], (nlohmann::json{{"unreadable", true}}));
+}

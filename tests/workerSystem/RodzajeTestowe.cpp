@@ -96,6 +96,20 @@ private:
     std::unique_ptr<platform::physics::Joint> joint_;
 };
 
+class ZleWiazanie : public Skrzynka {
+public:
+    using Skrzynka::Skrzynka;
+    void powiazObiekty(Przeszkoda_Fizyka* partner) override {
+        Przeszkoda_Fizyka::powiazObiekty(partner);
+        joint_ = platform::physics::Joint::distance(scenaFizyki->kotwica(), body, body.position(), cpvzero, 0, 0);
+        scenaFizyki->space().add(*joint_);
+        throw std::invalid_argument("link failed half way");
+    }
+
+private:
+    std::unique_ptr<platform::physics::Joint> joint_;
+};
+
 class Sprezyna : public Sila_Fizyka {
 public:
     Sprezyna(SimulationWorker* w, unsigned id, double x, double y) : Sila_Fizyka(w, id, x, y) {
@@ -140,6 +154,7 @@ void zarejestruj() {
     r.przeszkody.zarejestruj(ZLY_RESET + "_Fizyka", fabryka<ZlyReset>());
     r.przeszkody.zarejestruj(WAHADLO + "_Fizyka", fabryka<Wahadlo>());
     r.przeszkody.zarejestruj(KRUCHA + "_Fizyka", fabryka<Krucha>());
+    r.przeszkody.zarejestruj(ZLE_WIAZANIE + "_Fizyka", fabryka<ZleWiazanie>());
     r.przeszkody.zarejestruj(ZEPSUTA + "_Fizyka",
                              [](Space&, SimulationWorker*, int, double, double, double, double, int,
                                 int) -> std::unique_ptr<Przeszkoda_Fizyka> {

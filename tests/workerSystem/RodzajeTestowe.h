@@ -20,6 +20,7 @@ inline const std::string ZEPSUTA = "test.dynamiczne::Zepsuta";    // constructor
 inline const std::string ZLY_RESET = "test.dynamiczne::ZlyReset"; // reset throws
 inline const std::string KRUCHA = "test.dynamiczne::Krucha";      // a box whose takeHit throws
 inline const std::string WAHADLO = "test.dynamiczne::Wahadlo";    // hangs from the anchor by a weak joint once linked
+inline const std::string ZLE_WIAZANIE = "test.dynamiczne::ZleWiazanie";  // its link adds a joint, then throws
 inline const std::string SPREZYNA = "test.sily.Sprezyna";         // kinematic box, throws what touches it up
 inline const std::string POLE = "test.sily.Pole";                 // shapeless; counts its deformer builds
 

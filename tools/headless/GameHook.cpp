@@ -37,7 +37,10 @@ GameHook::GameHook(HeadlessDriver& driver) : driver_(driver) {
         for (const auto& entry : fs::directory_iterator(storeDir_, ec)) {
             if (entry.path().extension() != ".json") continue;
             std::ifstream in(entry.path());
-            stores[entry.path().stem().string()] = nlohmann::json::parse(in, nullptr, false);
+            nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+            // A file that does not parse is reported as such, never as a discarded value.
+            if (parsed.is_discarded()) parsed = {{"unreadable", true}};
+            stores[entry.path().stem().string()] = std::move(parsed);
         }
         return stores;
     });

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -139,6 +140,15 @@ HeadlessDriver::HeadlessDriver() {
         at(f, [this, path](Application&) { pendingShots_.push_back(path); });
         return {};
     });
+    addOption("rss-at", 1, "F", [this](const Args& a) -> std::string {
+        long f = 0;
+        if (auto err = frameArg(a[0], f); !err.empty()) return err;
+        at(f, [this](Application&) {
+            rssAt_ = residentKb();
+            peakRssAt_ = peakResidentKb();
+        });
+        return {};
+    });
     addOption("report", 1, "FILE.json", [this](const Args& a) -> std::string {
         if (a[0].empty()) return "empty report file name";
         reportPath_ = a[0];
@@ -151,6 +161,10 @@ HeadlessDriver::HeadlessDriver() {
             for (const std::string& name : assets->missingNames()) names.push_back(name);
         return names;
     });
+    setReportField("rss_kb", [] { return residentKb(); });
+    setReportField("peak_rss_kb", [] { return peakResidentKb(); });
+    setReportField("rss_kb_at", [this] { return rssAt_; });
+    setReportField("peak_rss_kb_at", [this] { return peakRssAt_; });
     setReportField("frame_ms_median", [this] { return percentile(frameMs_, 0.5); });
     setReportField("frame_ms_p99", [this] { return percentile(frameMs_, 0.99); });
 }
@@ -178,6 +192,22 @@ std::string HeadlessDriver::usage() const {
     }
     return u;
 }
+
+namespace {
+
+// A "Name:   1234 kB" line of /proc/self/status.
+long statusKb(const char* name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(name, 0) == 0) return std::strtol(line.c_str() + std::strlen(name), nullptr, 10);
+    return 0;
+}
+
+}  // namespace
+
+long HeadlessDriver::residentKb() { return statusKb("VmRSS:"); }
+long HeadlessDriver::peakResidentKb() { return statusKb("VmHWM:"); }
 
 bool HeadlessDriver::parse(int argc, char** argv) {
     auto fail = [this](const std::string& why) {
@@ -256,7 +286,7 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
         report["frames"] = std::min(frame, frames_);
         for (const auto& [key, value] : report_) report[key] = value();
         std::ofstream out(reportPath_);
-        out << report.dump(2) << '\n';
+        out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         if (!out) {
             std::fprintf(stderr, "gizmaro-headless: report %s cannot be written\n", reportPath_.c_str());
             failed_ = true;

@@ -57,6 +57,9 @@ public:
     // Strict number parsing for option handlers.
     static bool toLong(const std::string& text, long& out);
     static bool toFloat(const std::string& text, float& out);
+    // This process's resident size and its peak so far, in kB (0 where unknown).
+    static long residentKb();
+    static long peakResidentKb();
 
 private:
     struct Option {
@@ -76,6 +79,7 @@ private:
     int width_ = 800, height_ = 480;
     float dpi_ = 0;
     long frames_ = 60;
+    long rssAt_ = 0, peakRssAt_ = 0;  // at the frame --rss-at names
     long frameMinMs_ = 0;  // --frame-ms: real time a frame lasts at least
     std::string storeDir_, assetsDir_, reportPath_;
     std::vector<double> frameMs_;

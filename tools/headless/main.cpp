@@ -3,6 +3,7 @@
 #include "headless/GameHook.h"
 #include "headless/HeadlessDriver.h"
 #include "headless/ServiceOptions.h"
+#include "headless/SoakOptions.h"
 
 int main(int argc, char** argv) {
     HeadlessDriver driver;
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     BoardOptions board(driver, [&] { return game.game(); });
     ForceOptions forces(driver, [&] { return game.game(); });
     ServiceOptions services(driver, [&] { return game.game(); });
+    SoakOptions soak(driver, [&] { return game.game(); });
     if (!driver.parse(argc, argv)) return 2;
     return driver.run([&](platform::Application& app) { game.start(app); }, [&] { game.stop(); });
 }

@@ -75,7 +75,13 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     // After the renderer, which may make the window anew without its hints.
     if (config_.minWidth > 0 && config_.minHeight > 0)
         SDL_SetWindowMinimumSize(window_, config_.minWidth, config_.minHeight);
-    if (config_.headless) dl_iterate_phdr(pinGlLibrary, nullptr);
+    if (config_.headless) {
+        dl_iterate_phdr(pinGlLibrary, nullptr);
+        // Offscreen, no swap ends a frame: the GL work of every frame would
+        // queue up unbounded. A real display's swap waits as this does.
+        if (rendererName().starts_with("opengl") && SDL_GL_GetCurrentContext())
+            finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
     fonts_ = std::make_unique<FontLibrary>(config_.fontFolder);
     support_ = std::make_unique<RenderSupport>(renderer_, fonts_.get());
     stage_ = std::make_unique<Stage>();
@@ -248,6 +254,7 @@ bool Application::runFrame() {
             stage_->renderFrame(*support_);
             if (afterDraw_) afterDraw_();
             SDL_RenderPresent(renderer_);
+            if (finishFrame_) finishFrame_();
             ++framesDrawn_;
         }
     }

@@ -107,6 +107,8 @@ private:
     bool sdlReady_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // glFinish of the headless GL renderer: nothing else ends its frames.
+    void (*finishFrame_)() = nullptr;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<RenderSupport> support_;
     std::unique_ptr<Stage> stage_;

@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -70,13 +72,22 @@ std::optional<std::vector<AtlasEntry>> TextureAtlas::parse(const std::string& xm
             error = why + (entry.name.empty() ? "" : " (SubTexture \"" + entry.name + "\")");
             return std::nullopt;
         }
+        // 64-bit sums: extreme values cannot wrap around past the checks.
         const SDL_Rect& r = entry.region;
-        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > pageWidth || r.y + r.h > pageHeight) {
+        const auto wide = [](int v) { return static_cast<std::int64_t>(v); };
+        if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || wide(r.x) + r.w > pageWidth ||
+            wide(r.y) + r.h > pageHeight) {
             error = "SubTexture \"" + entry.name + "\" lies outside its page";
             return std::nullopt;
         }
         if (entry.frameWidth <= 0 || entry.frameHeight <= 0) {
             error = "SubTexture \"" + entry.name + "\" has an empty frame";
+            return std::nullopt;
+        }
+        // The frame holds at most a page's worth of pixels around its region.
+        if (entry.frameWidth > maxFrameSide || entry.frameHeight > maxFrameSide ||
+            std::abs(wide(entry.frameX)) > maxFrameSide || std::abs(wide(entry.frameY)) > maxFrameSide) {
+            error = "SubTexture \"" + entry.name + "\" has a frame past " + std::to_string(maxFrameSide) + " pixels";
             return std::nullopt;
         }
         entries.push_back(std::move(entry));

@@ -29,6 +29,9 @@ struct AtlasEntry {
 // Frame attributes are optional (the frame is then the region).
 class TextureAtlas {
 public:
+    // The largest frame side and frame offset an entry may have.
+    static constexpr int maxFrameSide = 16384;
+
     // Parses the description. On failure returns nullopt and sets `error`
     // to a one-line reason. `pageWidth`/`pageHeight` bound the regions.
     static std::optional<std::vector<AtlasEntry>> parse(const std::string& xmlText, int pageWidth,

@@ -55,9 +55,12 @@ std::shared_ptr<const Texture> Texture::whole(std::shared_ptr<TexturePage> page,
 std::optional<std::uint8_t> Texture::alphaAt(float x, float y) const {
     if (!page || !page->pixels()) return std::nullopt;
     const float s = scale();
-    const int fx = static_cast<int>(std::floor(x * s));
-    const int fy = static_cast<int>(std::floor(y * s));
-    if (fx < 0 || fy < 0 || fx >= frameWidth || fy >= frameHeight) return std::nullopt;
+    const float fxReal = std::floor(x * s), fyReal = std::floor(y * s);
+    // Compared as reals first: a point far outside (or NaN) is never cut to an int.
+    if (!(fxReal >= 0 && fyReal >= 0 && fxReal < static_cast<float>(frameWidth) && fyReal < static_cast<float>(frameHeight)))
+        return std::nullopt;
+    const int fx = static_cast<int>(fxReal);
+    const int fy = static_cast<int>(fyReal);
     // Frame point to region point: the region starts -frameX into the frame.
     const int rx = fx + frameX;
     const int ry = fy + frameY;

@@ -18,24 +18,52 @@ pugi::xml_node child(const pugi::xml_node& root, const char* name) {
         if (strcasecmp(n.name(), name) == 0) return n;
     return {};
 }
-float value(const pugi::xml_node& root, const char* name, float fallback) {
-    pugi::xml_node n = child(root, name);
-    return n ? n.attribute("value").as_float(fallback) : fallback;
-}
-void pair(const pugi::xml_node& root, const char* name, float& x, float& y) {
-    if (pugi::xml_node n = child(root, name)) {
-        x = n.attribute("x").as_float(x);
-        y = n.attribute("y").as_float(y);
+
+// Reads the values of one configuration and remembers the first that is not
+// a finite number (text such as "inf", or past float range).
+class Reader {
+public:
+    explicit Reader(pugi::xml_node root) : root_(root) {}
+
+    float value(const char* name, float fallback) {
+        pugi::xml_node n = child(root_, name);
+        return n ? check(n.attribute("value").as_float(fallback), name) : fallback;
     }
-}
-void color(const pugi::xml_node& root, const char* name, ParticleConfig::Color& c) {
-    if (pugi::xml_node n = child(root, name)) {
-        c.r = n.attribute("red").as_float(c.r);
-        c.g = n.attribute("green").as_float(c.g);
-        c.b = n.attribute("blue").as_float(c.b);
-        c.a = n.attribute("alpha").as_float(c.a);
+    void pair(const char* name, float& x, float& y) {
+        if (pugi::xml_node n = child(root_, name)) {
+            x = check(n.attribute("x").as_float(x), name);
+            y = check(n.attribute("y").as_float(y), name);
+        }
     }
-}
+    void color(const char* name, ParticleConfig::Color& c) {
+        if (pugi::xml_node n = child(root_, name)) {
+            c.r = check(n.attribute("red").as_float(c.r), name);
+            c.g = check(n.attribute("green").as_float(c.g), name);
+            c.b = check(n.attribute("blue").as_float(c.b), name);
+            c.a = check(n.attribute("alpha").as_float(c.a), name);
+        }
+    }
+    // A whole number in [low, high], checked before it is converted.
+    bool whole(const char* name, int fallback, int low, int high, int& out) {
+        const float v = value(name, static_cast<float>(fallback));
+        if (!(v >= static_cast<float>(low) && v <= static_cast<float>(high))) {
+            if (bad_.empty()) bad_ = name;
+            return false;
+        }
+        out = static_cast<int>(v);
+        return true;
+    }
+    const std::string& firstBad() const { return bad_; }
+
+private:
+    float check(float v, const char* name) {
+        if (!std::isfinite(v) && bad_.empty()) bad_ = name;
+        return v;
+    }
+
+    pugi::xml_node root_;
+    std::string bad_;
+};
 }  // namespace
 
 std::optional<ParticleConfig> ParticleConfig::parse(const std::string& xml, const std::string& nameForLog) {
@@ -62,44 +90,45 @@ std::optional<ParticleConfig> ParticleConfig::read(const pugi::xml_document& doc
         if (auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.erase(dot);
         c.textureName = name;
     }
-    c.emitterType = value(root, "emitterType", 0) == 1 ? Emitter::Radial : Emitter::Gravity;
-    pair(root, "sourcePosition", c.sourceX, c.sourceY);
-    pair(root, "sourcePositionVariance", c.sourceVarianceX, c.sourceVarianceY);
-    c.speed = value(root, "speed", c.speed);
-    c.speedVariance = value(root, "speedVariance", c.speedVariance);
-    c.lifespan = value(root, "particleLifeSpan", c.lifespan);
-    c.lifespanVariance = value(root, "particleLifespanVariance", c.lifespanVariance);
-    c.angle = degrees(value(root, "angle", 0));
-    c.angleVariance = degrees(value(root, "angleVariance", 0));
-    pair(root, "gravity", c.gravityX, c.gravityY);
-    c.radialAcceleration = value(root, "radialAcceleration", 0);
-    c.radialAccelerationVariance = value(root, "radialAccelVariance", 0);
-    c.tangentialAcceleration = value(root, "tangentialAcceleration", 0);
-    c.tangentialAccelerationVariance = value(root, "tangentialAccelVariance", 0);
-    color(root, "startColor", c.startColor);
-    color(root, "startColorVariance", c.startColorVariance);
-    color(root, "finishColor", c.finishColor);
-    color(root, "finishColorVariance", c.finishColorVariance);
-    c.maxParticles = static_cast<int>(value(root, "maxParticles", static_cast<float>(c.maxParticles)));
-    c.startSize = value(root, "startParticleSize", c.startSize);
-    c.startSizeVariance = value(root, "startParticleSizeVariance", 0);
-    c.finishSize = value(root, "finishParticleSize", c.finishSize);
-    c.finishSizeVariance = value(root, "finishParticleSizeVariance", 0);
-    c.duration = value(root, "duration", c.duration);
-    c.maxRadius = value(root, "maxRadius", 0);
-    c.maxRadiusVariance = value(root, "maxRadiusVariance", 0);
-    c.minRadius = value(root, "minRadius", 0);
-    c.minRadiusVariance = value(root, "minRadiusVariance", 0);
-    c.rotatePerSecond = degrees(value(root, "rotatePerSecond", 0));
-    c.rotatePerSecondVariance = degrees(value(root, "rotatePerSecondVariance", 0));
-    c.rotationStart = degrees(value(root, "rotationStart", 0));
-    c.rotationStartVariance = degrees(value(root, "rotationStartVariance", 0));
-    c.rotationEnd = degrees(value(root, "rotationEnd", 0));
-    c.rotationEndVariance = degrees(value(root, "rotationEndVariance", 0));
-    c.blendFuncSource = static_cast<int>(value(root, "blendFuncSource", 770));
-    c.blendFuncDestination = static_cast<int>(value(root, "blendFuncDestination", 771));
-    if (c.maxParticles < 0 || c.maxParticles > 100000 || !std::isfinite(c.lifespan)) {
-        std::fprintf(stderr, "particles %s: maxParticles or lifespan out of range\n", nameForLog.c_str());
+    Reader in(root);
+    c.emitterType = in.value("emitterType", 0) == 1 ? Emitter::Radial : Emitter::Gravity;
+    in.pair("sourcePosition", c.sourceX, c.sourceY);
+    in.pair("sourcePositionVariance", c.sourceVarianceX, c.sourceVarianceY);
+    c.speed = in.value("speed", c.speed);
+    c.speedVariance = in.value("speedVariance", c.speedVariance);
+    c.lifespan = in.value("particleLifeSpan", c.lifespan);
+    c.lifespanVariance = in.value("particleLifespanVariance", c.lifespanVariance);
+    c.angle = degrees(in.value("angle", 0));
+    c.angleVariance = degrees(in.value("angleVariance", 0));
+    in.pair("gravity", c.gravityX, c.gravityY);
+    c.radialAcceleration = in.value("radialAcceleration", 0);
+    c.radialAccelerationVariance = in.value("radialAccelVariance", 0);
+    c.tangentialAcceleration = in.value("tangentialAcceleration", 0);
+    c.tangentialAccelerationVariance = in.value("tangentialAccelVariance", 0);
+    in.color("startColor", c.startColor);
+    in.color("startColorVariance", c.startColorVariance);
+    in.color("finishColor", c.finishColor);
+    in.color("finishColorVariance", c.finishColorVariance);
+    in.whole("maxParticles", c.maxParticles, 0, 100000, c.maxParticles);
+    c.startSize = in.value("startParticleSize", c.startSize);
+    c.startSizeVariance = in.value("startParticleSizeVariance", 0);
+    c.finishSize = in.value("finishParticleSize", c.finishSize);
+    c.finishSizeVariance = in.value("finishParticleSizeVariance", 0);
+    c.duration = in.value("duration", c.duration);
+    c.maxRadius = in.value("maxRadius", 0);
+    c.maxRadiusVariance = in.value("maxRadiusVariance", 0);
+    c.minRadius = in.value("minRadius", 0);
+    c.minRadiusVariance = in.value("minRadiusVariance", 0);
+    c.rotatePerSecond = degrees(in.value("rotatePerSecond", 0));
+    c.rotatePerSecondVariance = degrees(in.value("rotatePerSecondVariance", 0));
+    c.rotationStart = degrees(in.value("rotationStart", 0));
+    c.rotationStartVariance = degrees(in.value("rotationStartVariance", 0));
+    c.rotationEnd = degrees(in.value("rotationEnd", 0));
+    c.rotationEndVariance = degrees(in.value("rotationEndVariance", 0));
+    in.whole("blendFuncSource", 770, 0, 0xFFFF, c.blendFuncSource);
+    in.whole("blendFuncDestination", 771, 0, 0xFFFF, c.blendFuncDestination);
+    if (!in.firstBad().empty()) {
+        std::fprintf(stderr, "particles %s: %s is out of range\n", nameForLog.c_str(), in.firstBad().c_str());
         return std::nullopt;
     }
     return c;

@@ -152,7 +152,9 @@ void ParticleSystem::advanceTime(double seconds) {
     if (emissionTime_ > 0 && config_.lifespan > 0 && config_.maxParticles > 0) {
         const double between = config_.lifespan / config_.maxParticles;
         frameTime_ += seconds;
-        while (frameTime_ > 0) {
+        // At most one emission per free slot in a frame: a tiny lifespan or a
+        // long frame cannot keep the loop going.
+        for (int spawns = 0; frameTime_ > 0 && spawns < config_.maxParticles; ++spawns) {
             if (static_cast<int>(particles_.size()) < config_.maxParticles) {
                 const size_t before = particles_.size();
                 spawn();
@@ -160,6 +162,12 @@ void ParticleSystem::advanceTime(double seconds) {
             }
             frameTime_ -= between;
         }
+        // The emissions that found no free slot are skipped, as the loop would have skipped them one by one.
+        if (frameTime_ > 0) {
+            const double left = between > 0 ? std::fmod(frameTime_, between) : 0;
+            frameTime_ = left > 0 ? left - between : 0;
+        }
+        if (!std::isfinite(frameTime_)) frameTime_ = 0;
         if (!std::isinf(emissionTime_)) {
             emissionTime_ -= seconds;
             if (emissionTime_ < 1e-9) emissionTime_ = 0;  // summed frame times fall a hair short

@@ -1,5 +1,7 @@
 #include "platform/store/Store.h"
 
+#include "platform/clock/Clock.h"
+
 #include <SDL.h>
 
 #include <fcntl.h>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -147,15 +150,47 @@ void Store::load() {
     in.close();
 
     // Keep the unreadable file for inspection; the next real write starts afresh.
-    fs::path kept = directory() / (name_ + ".corrupt");
+    const fs::path kept = corruptPath();
     fs::rename(file, kept, ec);
     if (ec) {
         std::fprintf(stderr, "store %s: %s %s; starting empty (could not keep it: %s)\n",
                      name_.c_str(), file.c_str(), problem.c_str(), ec.message().c_str());
     } else {
+        unreadableKept_ = true;
         std::fprintf(stderr, "store %s: %s %s; kept as %s, starting empty\n", name_.c_str(),
                      file.c_str(), problem.c_str(), kept.c_str());
     }
+}
+
+fs::path Store::corruptPath() const {
+    // UTC time of the game's clock, and a count when that name is taken.
+    const std::time_t seconds = static_cast<std::time_t>(Clock::current().wallMillis() / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::error_code ec;
+    fs::path kept = directory() / (name_ + "." + stamp + ".corrupt");
+    for (int n = 1; fs::exists(kept, ec); ++n)
+        kept = directory() / (name_ + "." + stamp + "-" + std::to_string(n) + ".corrupt");
+    return kept;
+}
+
+void Store::keepUnreadable(const std::string& what) {
+    if (unreadableKept_) return;
+    const fs::path file = path();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return;
+    const fs::path kept = corruptPath();
+    fs::copy_file(file, kept, ec);
+    if (ec) {
+        std::fprintf(stderr, "store %s: %s cannot be read, and the file could not be kept: %s\n", name_.c_str(),
+                     what.c_str(), ec.message().c_str());
+        return;
+    }
+    unreadableKept_ = true;
+    std::fprintf(stderr, "store %s: %s cannot be read; the file is kept as %s\n", name_.c_str(), what.c_str(),
+                 kept.c_str());
 }
 
 bool Store::has(const std::string& key) const { return data_.contains(key); }

@@ -13,9 +13,9 @@ namespace platform {
 // directory. One object per name for the whole process. Writes replace the
 // file atomically (temp file, fsync, rename); a write that fails is tried
 // once more, and a second failure goes to the write-failure handler. A file
-// that cannot be read is kept as NAME.corrupt; the store then starts empty
-// and says so on stderr. Without a store directory the stores live in memory
-// only and every flush fails.
+// that cannot be read is kept as a dated NAME.<time>.corrupt; the store then
+// starts empty and says so on stderr. Without a store directory the stores
+// live in memory only and every flush fails.
 class Store {
 public:
     // Told, with the store and the reason, when a write has failed twice.
@@ -46,6 +46,10 @@ public:
     // Changes memory only; flush() writes.
     void set(const std::string& key, nlohmann::json value);
     void remove(const std::string& key);
+    // A reader found an entry it cannot use: the file as it is now is copied
+    // to a dated NAME.<time>.corrupt (once per process), so that the next
+    // write, which replaces the entry, loses nothing. `what` names the entry.
+    void keepUnreadable(const std::string& what);
     // Writes the whole store. False (a line on stderr and the write-failure
     // handler) when it fails twice; the previous file is then left untouched.
     bool flush();
@@ -60,7 +64,10 @@ private:
     // One attempt; the reason in `error` when it fails.
     bool write(std::string& error);
 
+    std::filesystem::path corruptPath() const;
+
     std::string name_;
+    bool unreadableKept_ = false;
     nlohmann::json data_ = nlohmann::json::object();
 };
 

@@ -32,8 +32,8 @@ float ease(Ease curve, float t) {
     constexpr float pi = std::numbers::pi_v<float>;
     auto quadIn = [](float x) { return x * x; };
     auto quadOut = [](float x) { return -x * (x - 2); };
-    auto sineIn = [pi](float x) { return 1 - std::cos(x * pi / 2); };
-    auto sineOut = [pi](float x) { return std::sin(x * pi / 2); };
+    auto sineIn = [](float x) { return 1 - std::cos(x * pi / 2); };
+    auto sineOut = [](float x) { return std::sin(x * pi / 2); };
     auto bounceIn = [](float x) { return 1 - bounceOut(1 - x); };
     switch (curve) {
         case Ease::Linear: return t;
