@@ -1,5 +1,9 @@
 #include "elementy/RejestrFizyki.h"
 
+#include "elementy/dynamiczne/Balon_fioletowy_powiazany_Fizyka.h"
+#include "elementy/dynamiczne/Balon_niebieski_Fizyka.h"
+#include "elementy/dynamiczne/Balon_zielony_powiazany_Fizyka.h"
+#include "elementy/dynamiczne/Balon_zolty_powiazany_Fizyka.h"
 #include "elementy/dynamiczne/Pilka_Fizyka.h"
 #include "elementy/sily/Pochylnia_Fizyka.h"
 #include "elementy/sily/Sprezyna_Fizyka.h"
@@ -15,6 +19,13 @@ RejestrFizyki& RejestrFizyki::instance() {
 
 RejestrFizyki::RejestrFizyki() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Fizyka", przeszkoda<Pilka_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zielony_powiazany_Fizyka",
+                           przeszkoda<Balon_zielony_powiazany_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zolty_powiazany_Fizyka",
+                           przeszkoda<Balon_zolty_powiazany_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_fioletowy_powiazany_Fizyka",
+                           przeszkoda<Balon_fioletowy_powiazany_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_niebieski_Fizyka", przeszkoda<Balon_niebieski_Fizyka>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](platform::physics::Space& space, SimulationWorker* worker, int id, double x,

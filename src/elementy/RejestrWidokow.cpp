@@ -2,6 +2,10 @@
 
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/Sila_Widok.h"
+#include "elementy/dynamiczne/Balon_fioletowy_powiazany_Widok.h"
+#include "elementy/dynamiczne/Balon_niebieski_Widok.h"
+#include "elementy/dynamiczne/Balon_zielony_powiazany_Widok.h"
+#include "elementy/dynamiczne/Balon_zolty_powiazany_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
 #include "elementy/grafiki/Bateria.h"
 #include "elementy/grafiki/PrzeciagalnyImage.h"
@@ -18,6 +22,13 @@ RejestrWidokow& RejestrWidokow::instance() {
 
 RejestrWidokow::RejestrWidokow() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Widok", przeszkoda<Pilka_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zielony_powiazany_Widok",
+                           przeszkoda<Balon_zielony_powiazany_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zolty_powiazany_Widok",
+                           przeszkoda<Balon_zolty_powiazany_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_fioletowy_powiazany_Widok",
+                           przeszkoda<Balon_fioletowy_powiazany_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_niebieski_Widok", przeszkoda<Balon_niebieski_Widok>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](std::int32_t id, double x, double y, double rot, double skala,

@@ -1,5 +1,7 @@
 #include "core/ZasobyGry.h"
 
+#include "elementy/dynamiczne/Balony.h"
+#include "elementy/grafiki/PekniecieLiny.h"
 #include "elementy/sily/Sprezyna_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
 
@@ -14,7 +16,13 @@ ZasobyGry elementy() {
         "serce_czerwone",                                // grafiki::Serce
         "StrzalkiZestaw",                                // StrzalkiZestaw
         "pochylnia",                                     // Pochylnia_Widok
+        "lacznik_zolty", "lacznik_brazowy", "lacznik_niebieski",  // rope eyes and connectors
+        "oczko_lancucha", "lacznik_lancucha",                     // chain eyes and connectors
+        "lina",                                                   // steel cables
     };
+    for (const OpisBalonu* b : {&Balony::zielony_powiazany(), &Balony::zolty_powiazany(),
+                                &Balony::fioletowy_powiazany(), &Balony::niebieski()})
+        z.tekstury.push_back(b->tekstura);
     // Every scenery kind's picture and hook picture.
     for (const OpisScenografii& o : Scenografia::rodzaje()) {
         z.tekstury.push_back(o.tekstura);
@@ -23,11 +31,13 @@ ZasobyGry elementy() {
     z.prefiksy = {
         "blur1_", "blur2_", "blur3_",  // Pilka_Widok trails
         "sila_sprezyna_",              // Sprezyna_Widok
+        PekniecieLiny::PREFIKS,        // rope and chain cracks
     };
     z.dzwieki = {
         "22130319", "22130321",                      // Pilka_Widok hits
         "battery_achievement", "heart_achievement",  // pick-ups
         Sprezyna_Widok::DZWIEK,
+        Balony::DZWIEK_UDERZENIA,
     };
     z.czasteczki = {"particle_bateria", "particle_serce"};
     return z;
