@@ -400,7 +400,8 @@ TEST(ScenaFizykiContacts, DestructibleElementBreaksOnceAtItsStrength) {
 }
 
 // Only scenery shapes carry the record's scale; skaluj scales relative to the
-// scale the shapes already carry, so a return to 1 gives the shapes as built.
+// scale the shapes already carry, so a return to 1 gives the shapes as built,
+// and masa (which rates hits) is what the new area weighs.
 TEST(PrzeszkodaFizykaScale, SkalujIsRelativeToTheScaleTheShapesCarry) {
     struct Case {
         const char* name;
@@ -427,12 +428,18 @@ TEST(PrzeszkodaFizykaScale, SkalujIsRelativeToTheScaleTheShapesCarry) {
             }
             return a;
         };
+        const double gestosc = e.materialKsztaltow.density / 1000;
         EXPECT_EQ(e.skala, c.skala);
         EXPECT_NEAR(pole(), c.area, 1e-9 * c.area);
+        EXPECT_NEAR(e.masa, c.area * gestosc, 1e-9);
         for (const auto& [skala, area] : c.kroki) {
             e.skaluj(skala);
             EXPECT_EQ(e.skala, skala);
             EXPECT_NEAR(pole(), area, 1e-9 * area);
+            EXPECT_NEAR(e.masa, area * gestosc, 1e-9);
+            if (e.body.type() == platform::physics::BodyType::Dynamic) {
+                EXPECT_NEAR(cpBodyGetMass(e.body.raw()), area * gestosc, 1e-9);
+            }
         }
     }
 }

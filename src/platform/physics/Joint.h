@@ -13,6 +13,7 @@ class Space;
 // a pivot. A finite break force makes it breakable: after a sub-step in which
 // impulse / dt exceeded it, the space takes it out and tells its break
 // listeners. The object stays with its owner and can be added again.
+// Anchors and lengths must be finite (std::invalid_argument otherwise).
 class Joint {
 public:
     static std::unique_ptr<Joint> distance(Body& a, Body& b, cpVect anchorA, cpVect anchorB, double min, double max);
@@ -21,7 +22,8 @@ public:
     Joint(const Joint&) = delete;
     Joint& operator=(const Joint&) = delete;
 
-    void setBreakForce(double force) { breakForce_ = force; }
+    // Infinity (the default) never breaks.
+    void setBreakForce(double force);
     double breakForce() const { return breakForce_; }
     bool breakable() const;
     // The impulse the solver applied in the last sub-step.
@@ -29,8 +31,11 @@ public:
 
     Body* bodyA() const { return a_; }
     Body* bodyB() const { return b_; }
+    // The space the joint was added to; it is active once both bodies are
+    // in that space too, and waiting for them until then.
     Space* space() const { return space_; }
-    bool active() const { return space_ != nullptr; }
+    bool active() const { return space_ != nullptr && !waiting_; }
+    bool waiting() const { return waiting_; }
     void* userData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
     cpConstraint* raw() const { return constraint_; }
@@ -45,6 +50,7 @@ private:
     Body* b_;
     cpConstraint* constraint_;
     Space* space_ = nullptr;
+    bool waiting_ = false;
     double breakForce_ = INFINITY;
     void* userData_ = nullptr;
 };
