@@ -246,9 +246,11 @@ TEST(ScenaFizykiPhysics, BallFallsAsTheSteppedIntegrationUnderGravity600) {
         s.wyslij(MessageType::STEP);
         ramka = Ramka::czytaj(s.odbierz().back());
     }
-    // 120 sub-steps of 1/120 s, each moving by the velocity before gravity adds 5.
-    const double dt = 1.0 / 120.0;
-    const double expected = 600 * dt * dt * 120 * 119 / 2;
+    // 120 sub-steps of 1/120 s, each solved as the solver's engine steps,
+    // each moving by the velocity before gravity adds its share.
+    const int n = 120 * ScenaFizyki::SOLVER.substeps;
+    const double dt = 1.0 / n;
+    const double expected = 600 * dt * dt * n * (n - 1) / 2;
     ASSERT_NE(ramka.znajdz(0), nullptr);
     EXPECT_NEAR(ramka.znajdz(0)->y, expected, 1.0);
     EXPECT_NEAR(ramka.znajdz(0)->y, 0.5 * 600 * 1.0, 3.0);  // and close to free fall

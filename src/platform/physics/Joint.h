@@ -16,6 +16,12 @@ class Space;
 // Anchors and lengths must be finite (std::invalid_argument otherwise).
 class Joint {
 public:
+    // How close to its longest a rope joint counts as taut (px).
+    static constexpr double kTautTolerance = 0.05;
+
+    // Keeps the anchors (body-local) between min and max apart. With min =
+    // max it is rigid and always acts (a pin); with min < max it acts only
+    // while the distance is outside that range, like a rope.
     static std::unique_ptr<Joint> distance(Body& a, Body& b, cpVect anchorA, cpVect anchorB, double min, double max);
     static std::unique_ptr<Joint> pivot(Body& a, Body& b, cpVect anchorA, cpVect anchorB);
     ~Joint();
@@ -26,8 +32,17 @@ public:
     void setBreakForce(double force);
     double breakForce() const { return breakForce_; }
     bool breakable() const;
-    // The impulse the solver applied in the last sub-step.
+    // The impulse the solver applied in the space's last engine step, and the
+    // force that is (impulse / that step): what the break force is held to.
     double impulse() const { return cpConstraintGetImpulse(constraint_); }
+    double force() const;
+
+    cpVect anchorA() const { return anchorA_; }
+    cpVect anchorB() const { return anchorB_; }
+    double minLength() const { return min_; }
+    double maxLength() const { return max_; }
+    // The anchors' distance now (0 for a joint whose body is gone).
+    double length() const;
 
     Body* bodyA() const { return a_; }
     Body* bodyB() const { return b_; }
@@ -43,12 +58,16 @@ public:
 private:
     friend class Body;
     friend class Space;
-    Joint(Body& a, Body& b, cpConstraint* constraint);
+    Joint(Body& a, Body& b, cpConstraint* constraint, cpVect anchorA, cpVect anchorB, double min, double max);
+    static void holdTaut(cpConstraint* c, cpSpace* space);
+    static void restoreLength(cpConstraint* c, cpSpace* space);
     void forgetBody(Body& body);
 
     Body* a_;
     Body* b_;
     cpConstraint* constraint_;
+    cpVect anchorA_, anchorB_;
+    double min_, max_;
     Space* space_ = nullptr;
     bool waiting_ = false;
     double breakForce_ = INFINITY;

@@ -127,8 +127,8 @@ void Space::add(Joint& joint) {
 void Space::setGravity(cpVect gravity) { cpSpaceSetGravity(space_, finite(gravity, "Space gravity")); }
 
 void Space::setSolver(const Solver& solver) {
-    if (solver.iterations < 1) {
-        throw std::invalid_argument("Space: the solver needs at least one iteration");
+    if (solver.iterations < 1 || solver.substeps < 1) {
+        throw std::invalid_argument("Space: the solver needs at least one iteration and one engine step");
     }
     finiteNotNegative(solver.collisionBias, "Solver collision bias");
     finiteNotNegative(solver.collisionSlop, "Solver collision slop");
@@ -300,10 +300,10 @@ void Space::onShapesSeparate(Listener& listener, cpArbiter* arb) {
     }
 }
 
-void Space::breakJoints(double dt) {
+void Space::breakJoints() {
     broken_.clear();
     for (Joint* joint : joints_) {
-        if (joint->breakable() && joint->impulse() / dt > joint->breakForce()) {
+        if (joint->breakable() && joint->force() > joint->breakForce()) {
             broken_.push_back(joint);
         }
     }
@@ -369,14 +369,16 @@ void Space::step(double dt) {
     if (!(finite(dt, "Space time step") > 0.0)) {
         throw std::invalid_argument("Space time step must be positive");
     }
-    stepping_ = true;
-    cpSpaceStep(space_, dt);
-    stepping_ = false;
-    // Breaks and rolling friction run unlocked; their changes apply at once.
-    breakJoints(dt);
-    applyRollingFriction();
-    stepping_ = false;
-    runPending();
+    const double h = dt / solver_.substeps;
+    for (int i = 0; i < solver_.substeps; ++i) {
+        stepping_ = true;
+        cpSpaceStep(space_, h);
+        stepping_ = false;
+        // Breaks and rolling friction run unlocked; their changes apply at once.
+        breakJoints();
+        applyRollingFriction();
+        runPending();
+    }
     if (error_) {
         std::exception_ptr error = std::move(error_);
         error_ = nullptr;

@@ -19,6 +19,7 @@ class Joint;
 // space's solver.
 struct Solver {
     int iterations = 10;
+    int substeps = 1;  // engine steps per step(dt), each of dt / substeps
     double collisionBias = 0.0017970074436457143;  // Chipmunk's default: 10 % of the overlap left after 1/60 s
     double collisionSlop = 0.1;                    // px of overlap left alone
     double jointErrorBias = 0.0017970074436457143;
@@ -70,8 +71,8 @@ public:
     // for, so a body removed and added again within one sub-step ends in.
     void postStep(std::function<void()> change);
 
-    // One sub-step of dt seconds: the engine's step, then broken joints,
-    // rolling friction and the deferred changes.
+    // One sub-step of dt seconds: the solver's engine steps, each followed by
+    // broken joints, rolling friction and the deferred changes.
     void step(double dt);
     bool locked() const { return stepping_; }
 
@@ -110,7 +111,7 @@ private:
     static cpBool preSolveTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
     void onShapesBegin(Listener& listener, cpArbiter* arb);
     void onShapesSeparate(Listener& listener, cpArbiter* arb);
-    void breakJoints(double dt);
+    void breakJoints();
     void applyRollingFriction();
     void runPending();
     void enterSolver(Joint& joint);
