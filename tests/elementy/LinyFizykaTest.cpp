@@ -30,7 +30,7 @@ namespace {
 const std::string ZIELONY = "com.zembrikon.elementy.dynamiczne::Balon_zielony_powiazany";
 const std::string ZOLTY = "com.zembrikon.elementy.dynamiczne::Balon_zolty_powiazany";
 const std::string NIEBIESKI = "com.zembrikon.elementy.dynamiczne::Balon_niebieski";
-const std::string ZACZEP = "com.zembrikon.elementy.statyczne::Zaczep_czerwony";
+const std::string ZACZEP = "com.zembrikon.elementy.statyczne::Zaczep_zolty";
 
 RekordPrzeszkody tied(int id, const std::string& klasa, double x, double y, int partner) {
     RekordPrzeszkody r = rekord(id, klasa, x, y);
@@ -119,22 +119,23 @@ TEST_F(LinyWScenie, TiedBalloonsLiftByTheirPartsRule) {
     EXPECT_LT(element(4).body.position().y, y4 - 20) << "and so does the blue one";
 }
 
-// Tied to a fixed anchor, with nothing to carry but its rope, a balloon rises
-// until the rope is taut and then stays there: it neither rises nor sinks over
-// 600 frames, and no joint gives.
+// Tied to an anchor on the ground just below it, with nothing to carry but
+// its rope, a balloon rises until the rope is taut and then stays there: it
+// neither rises nor sinks over 600 frames, and no joint gives.
 TEST_F(LinyWScenie, ABalloonOnItsRopeAloneHoldsItsHeight) {
-    zbuduj({tied(1, ZIELONY, 300, 300, 2), rekord(2, ZACZEP, 360, 420), tied(3, NIEBIESKI, 600, 300, 4),
-            rekord(4, ZACZEP, 560, 420)});
-    kroki(300);  // the rope straightens
-    for (int id : {1, 3}) {
-        double najnizej = -1e9, najwyzej = 1e9;
-        for (int i = 0; i < 600; ++i) {
-            worker.wyslij(MessageType::STEP);
-            const double y = element(id).body.position().y;
-            najnizej = std::max(najnizej, y);
-            najwyzej = std::min(najwyzej, y);
+    zbuduj({tied(1, ZIELONY, 300, 300, 2), rekord(2, ZACZEP, 301, 420), tied(3, NIEBIESKI, 600, 300, 4),
+            rekord(4, ZACZEP, 599, 420)});
+    kroki(600);  // the rope straightens and the first stretch eases
+    std::map<int, std::pair<double, double>> zakres{{1, {1e9, -1e9}}, {3, {1e9, -1e9}}};
+    for (int i = 0; i < 600; ++i) {
+        worker.wyslij(MessageType::STEP);
+        for (auto& [id, z] : zakres) {
+            z.first = std::min(z.first, element(id).body.position().y);
+            z.second = std::max(z.second, element(id).body.position().y);
         }
-        EXPECT_LT(najnizej - najwyzej, 2.0) << "balloon " << id;
+    }
+    for (const auto& [id, z] : zakres) {
+        EXPECT_LT(z.second - z.first, 1.5) << "balloon " << id << " between " << z.first << " and " << z.second;
         EXPECT_EQ(aktywne(lina(id)), static_cast<int>(lina(id).jointy.size())) << "balloon " << id;
     }
     for (const auto& m : worker.odbierz()) EXPECT_NE(m.code, MessageType::JOINT_BROKEN);
@@ -157,7 +158,7 @@ TEST_F(LinyWScenie, ABreakIsReportedOncePerRopeAndAResetMakesEveryRopeWhole) {
         kroki(10);
         // A link of the green balloon's rope is struck hard.
         Przeszkoda_Fizyka& ogniwo = *lina(1).przeszkody[lina(1).przeszkody.size() / 2];
-        ogniwo.body.setVelocity(cpv(200000, 0));
+        ogniwo.body.setVelocity(cpv(0, -200000));
         bool przed = false;
         const auto raporty = krokZRaportami(przed);
         ASSERT_FALSE(raporty.empty()) << proba;
