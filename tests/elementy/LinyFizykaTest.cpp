@@ -7,6 +7,7 @@
 #include "elementy/dynamiczne/Balon_powiazany_Fizyka.h"
 #include "elementy/dynamiczne/Lina_Fizyka.h"
 #include "elementy/dynamiczne/SznurekParabolaBalony_Fizyka.h"
+#include "math/Konwersja.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Space.h"
 #include "workerSystem/MessageType.h"
@@ -71,7 +72,7 @@ protected:
             if (m.code == MessageType::POSITIONS) pozycje = true;
             if (m.code != MessageType::JOINT_BROKEN) continue;
             przedPozycjami = przedPozycjami && !pozycje;
-            out.emplace_back(static_cast<int>(m.value(0)), static_cast<int>(m.value(1)), static_cast<int>(m.value(2)));
+            out.emplace_back(Konwersja::naInt32(m.value(0)), Konwersja::naInt32(m.value(1)), Konwersja::naInt32(m.value(2)));
         }
         return out;
     }

@@ -104,6 +104,7 @@ TEST(UkladLinyParabola, RopesThatCannotBeLaidOutAreRefused) {
     EXPECT_THROW(UkladLiny::parabola({0, 0, 0}, Wek2(), {1e30, 50, 0}, Wek2(), 1, 0), std::invalid_argument);
     // Wider than 100 links can span: the ids would run into the next block.
     EXPECT_THROW(UkladLiny::parabola({0, 0, 0}, Wek2(), {1000, 300, 0}, Wek2(), 1, 0), std::invalid_argument);
+    EXPECT_THROW(UkladLiny::parabola({0, 0, 0}, Wek2(), {300, 1e30, 0}, Wek2(), 1, 0), std::invalid_argument);
     // 100 x 30000000 does not fit a 32-bit id.
     EXPECT_THROW(UkladLiny::parabola({0, 0, 0}, Wek2(), {50, 50, 0}, Wek2(), 30000000, 0), std::invalid_argument);
 }

@@ -1,5 +1,7 @@
 #include "elementy/dynamiczne/UkladLiny.h"
 
+#include "math/Konwersja.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -12,6 +14,11 @@ constexpr double PI = 3.141592653589793;
 using Cialo = UkladLiny::Koniec::Cialo;
 
 double deg2rad(double stopnie) { return stopnie / 180.0 * PI; }
+
+// A count from a quotient already checked to be small: floored, 0 below 0.
+std::size_t naLiczbe(double iloraz) {
+    return iloraz > 0 ? static_cast<std::size_t>(Konwersja::naInt32(std::floor(iloraz))) : 0;
+}
 
 bool skonczona(const PozaStartowa& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.rot); }
 
@@ -91,11 +98,12 @@ UkladLiny UkladLiny::parabola(const PozaStartowa& pozaWlasciciela, Wek2 zaczep1,
     }
 
     UkladLiny u;
-    std::size_t n = luk >= ODSTEP ? static_cast<std::size_t>(std::floor((luk - ODSTEP) / (DLUGOSC + ODSTEP - 2 * WSUNIECIE))) : 0;
-    if (n > MAX_OGNIW) {
-        throw std::invalid_argument("rope: element " + std::to_string(idWlasciciela) + "'s rope needs " +
-                                    std::to_string(n) + " links, more than " + std::to_string(MAX_OGNIW));
+    constexpr double NA_OGNIWO = DLUGOSC + ODSTEP - 2 * WSUNIECIE;  // 9
+    if (!(luk < ODSTEP + NA_OGNIWO * (MAX_OGNIW + 1))) {
+        throw std::invalid_argument("rope: element " + std::to_string(idWlasciciela) + "'s rope is too long for " +
+                                    std::to_string(MAX_OGNIW) + " links");
     }
+    const std::size_t n = naLiczbe((luk - ODSTEP) / NA_OGNIWO);
     const std::int32_t id0 = pierwszeId(doklejIndeks(idWlasciciela, nrZaczepu), std::max<std::size_t>(n, 1));
     if (n >= 1) {
         u.odstep = (luk - DLUGOSC * n + 2 * WSUNIECIE * n) / (n + 1);
@@ -143,8 +151,7 @@ UkladLiny UkladLiny::lancuch(const PozaStartowa& pozaWlasciciela, Wek2 zaczep1, 
                                     "'s chain lie too far apart for " + std::to_string(MAX_OGNIW) + " links");
     }
     // Ends closer than one link (below 19 px) get one link halfway between.
-    const std::size_t n =
-        std::max<std::size_t>(1, dystans >= ODSTEP ? static_cast<std::size_t>(std::floor((dystans - ODSTEP) / (DLUGOSC + PRZERWA))) : 0);
+    const std::size_t n = std::max<std::size_t>(1, naLiczbe((dystans - ODSTEP) / (DLUGOSC + PRZERWA)));
     const double przerwa = (dystans - 2 * MARGINES - DLUGOSC * n) / (n + 1);
     UkladLiny u;
     u.odstep = std::max(0.0, przerwa + 2 * MARGINES);
