@@ -2,6 +2,7 @@
 
 #include "core/Assets.h"
 #include "managers/ManagerAnimacjiFX.h"
+#include "managers/ManagerFlurry.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "platform/app/Application.h"
@@ -87,11 +88,7 @@ Gizmaro::Gizmaro(platform::Application& app, Ustawienia ustawienia) : app_(app),
     audio_ = std::make_unique<platform::AudioDevice>();
     if (!audio_->isOpen()) std::fprintf(stderr, "sound: %s; playing without sound\n", audio_->error().c_str());
     Game::Ustawienia g;
-    g.uslugi = ustawienia_.uslugi;
-    g.uslugi.usunSplash = [this, inny = ustawienia_.uslugi.usunSplash] {
-        usunSplash();
-        if (inny) inny();
-    };
+    g.usunSplash = [this] { usunSplash(); };
     g.trybWorkera = ustawienia_.trybWorkera;
     g.katalogAssetow = ustawienia_.katalogAssetow;
     g.renderer = app_.renderer();
@@ -182,13 +179,13 @@ void Gizmaro::onActivate() {
 
 void Gizmaro::onBackKey() {
     onDeactivate(kZamknijAplikacje);
-    if (ustawienia_.koniecSesji) ustawienia_.koniecSesji();
+    ManagerFlurry::instance().endSession();
     if (!app_.headless() && app_.window()) SDL_MinimizeWindow(app_.window());
 }
 
 void Gizmaro::onClose() {
     onDeactivate(kZamknijAplikacje);
-    if (ustawienia_.koniecSesji) ustawienia_.koniecSesji();
+    ManagerFlurry::instance().endSession();
     if (Game* game = game_.get()) game->zatrzymajWorkera();
     app_.quit();
 }

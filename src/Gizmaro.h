@@ -27,8 +27,6 @@ public:
     struct Ustawienia {
         std::filesystem::path katalogAssetow;  // empty: the default asset folder
         platform::Worker::Mode trybWorkera = platform::Worker::Mode::Thread;
-        Game::Uslugi uslugi;
-        std::function<void()> koniecSesji;  // ends the analytics session
     };
 
     static constexpr const char* kZamknijAplikacje = "zamknijAplikacje";

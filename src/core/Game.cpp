@@ -7,7 +7,13 @@
 #include "core/ZapisOdczyt.h"
 #include "interfaces/IWidokZyc.h"
 #include "managers/ManagerButtonow.h"
+#include "managers/ManagerDodatkowychMonet.h"
+#include "managers/ManagerFBEvents.h"
+#include "managers/ManagerFlurry.h"
+#include "managers/ManagerNewsow.h"
 #include "managers/ManagerPlansz.h"
+#include "managers/ManagerReklam.h"
+#include "managers/ManagerRozszerzen.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "platform/assets/AssetFolders.h"
@@ -19,6 +25,7 @@
 #include "screens/WyborPlanszyScreen.h"
 #include "screens/WyborSetuScreen.h"
 #include "ui/BackButton.h"
+#include "ui/OknoNewsy.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,25 +34,26 @@ int Game::nrStrony = 1;
 unsigned Game::_set = 0;
 bool Game::graUruchomiona = false;
 
-namespace {
-
-void wywolaj(const std::function<void()>& f) {
-    if (f) f();
-}
-
-}  // namespace
-
 Game::Game(Ustawienia ustawienia) : ustawienia_(std::move(ustawienia)) {
     domyslneEkrany();
-    wywolaj(ustawienia_.uslugi.rozszerzeniaInit);
+    // Nothing goes out before the player has accepted the privacy policy.
+    if (ManagerRozszerzen::zgodaNaPrywatnosc()) {
+        ManagerRozszerzen::instance().init();
+        rozszerzeniaUruchomione_ = true;
+    }
     wstawPasekLadowania();
     if (ustawienia_.ladujAssety) Assets::init(platform::assetRoot(ustawienia_.katalogAssetow), ustawienia_.renderer);
 }
 
 Game::~Game() {
     zatrzymajWorkera();
-    // Pooled level buttons hold textures and this game: they end with it.
+    // Pooled level buttons hold textures and this game: they end with it,
+    // and so do the services started for it.
     ManagerButtonow::instance().wyczysc();
+    ManagerNewsow::instance().zapomnij();
+    ManagerReklam::instance().zapomnij();
+    ManagerFlurry::instance().zapomnij();
+    ManagerFBEvents::instance().zapomnij();
 }
 
 void Game::domyslneEkrany() {
@@ -79,7 +87,7 @@ void Game::postepLadowania(double p) {
 
 void Game::start() {
     if (graUruchomiona) return;
-    wywolaj(ustawienia_.uslugi.usunSplash);
+    if (ustawienia_.usunSplash) ustawienia_.usunSplash();
     graUruchomiona = true;
     workerKomunikator_ = std::make_unique<WorkerKomunikator>(ustawienia_.trybWorkera);
     if (pasekLadowania_) {
@@ -87,7 +95,7 @@ void Game::start() {
         pasekLadowania_ = nullptr;
     }
     ManagerPlansz::wczytajDane();
-    wywolaj(ustawienia_.uslugi.dodatkoweMonety);
+    ManagerDodatkowychMonet::instance().wczytaj();
     ZapisOdczyt::instance().odczytaj();
     kontenerEkranow_ = addChild(std::make_unique<platform::Sprite>());
     backButton_ = addChild(std::make_unique<BackButton>(*this));
@@ -105,6 +113,8 @@ void Game::klatka() {
         czasStartu_.reset();
         onTimeEnd();
     }
+    // The first run: the answer is stored a moment after the player gives it.
+    if (czekaNaZgode_ && ManagerRozszerzen::zgodaNaPrywatnosc()) uruchomUslugiZewnetrzne();
 }
 
 void Game::onTimeEnd() {
@@ -115,9 +125,30 @@ void Game::onTimeEnd() {
         Game* g = gra.get();
         return g ? dynamic_cast<IWidokZyc*>(g->aktualnyEkran()) : nullptr;
     });
-    wywolaj(ustawienia_.uslugi.rozszerzeniaInit2);
-    if (ustawienia_.uslugi.pobierzNiusy) ustawienia_.uslugi.pobierzNiusy(*this);
-    wywolaj(ustawienia_.uslugi.zgodaNaReklamy);
+    if (ManagerRozszerzen::zgodaNaPrywatnosc()) uruchomUslugiZewnetrzne();
+    else czekaNaZgode_ = true;
+}
+
+void Game::uruchomUslugiZewnetrzne() {
+    czekaNaZgode_ = false;
+    if (!rozszerzeniaUruchomione_) {
+        rozszerzeniaUruchomione_ = true;
+        ManagerRozszerzen::instance().init();
+    }
+    ManagerRozszerzen::instance().init2(*this);
+    ManagerNewsow::instance().pobierzNiusy(*this);
+    ManagerReklam::instance().pokazZgode();
+}
+
+void Game::pokazNiusy(const std::vector<Nius>& niusy) {
+    if (oknoNewsy_ || niusy.empty()) return;
+    auto okno = std::make_unique<OknoNewsy>(niusy);
+    okno->setPosition(static_cast<float>(Gizmaro::szerOknaStage / 2 - 204 / Gizmaro::skalaEkranu),
+                      static_cast<float>(Gizmaro::wysOknaStage / 2 - 218 / Gizmaro::skalaEkranu));
+    OknoNewsy* o = addChild(std::move(okno));
+    oknoNewsy_ = o->handle<OknoNewsy>();
+    o->zaladujNiusy();
+    ManagerNewsow::instance().zapiszPokazane();
 }
 
 void Game::wlaczMuzyke() {

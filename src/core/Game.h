@@ -15,7 +15,9 @@
 #include <vector>
 
 class BackButton;
+class OknoNewsy;
 class WorkerKomunikator;
+struct Nius;
 
 // The root of the display tree: start-up (loading bar, then the worker,
 // catalogue, progress, first screen and music, and one second later the
@@ -40,18 +42,9 @@ public:
 
     using FabrykaEkranu = std::function<std::unique_ptr<IScreen>(Game&)>;
 
-    // Outside services and neighbours' start-up work; each may be empty.
-    struct Uslugi {
-        std::function<void()> rozszerzeniaInit;   // native extensions, social events
-        std::function<void()> usunSplash;
-        std::function<void()> dodatkoweMonety;    // the extra-coins store
-        std::function<void()> rozszerzeniaInit2;  // adverts, then analytics
-        std::function<void(Game&)> pobierzNiusy;
-        std::function<void()> zgodaNaReklamy;
-    };
-
     struct Ustawienia {
-        Uslugi uslugi;
+        // Takes the entry's splash away when the game starts (may be empty).
+        std::function<void()> usunSplash;
         platform::Worker::Mode trybWorkera = platform::Worker::Mode::Thread;
         // The asset manager (Assets) is made and loaded by the game itself;
         // off, the caller reports loading progress.
@@ -75,7 +68,13 @@ public:
     // A loading report: widens the bar; the first report of 1 starts the game.
     void postepLadowania(double p);
     void wlaczMuzyke();
+    // The deferred start: energy, then (once the privacy policy is accepted)
+    // adverts, analytics, the news and the advert consent.
     void onTimeEnd();
+    // A news window for the list, above everything; the news count as shown.
+    void pokazNiusy(const std::vector<Nius>& niusy);
+    // The news window while it is open, else null.
+    OknoNewsy* oknoNewsy() const { return oknoNewsy_.get(); }
 
     // Per frame: loading, the current screen's update, the deferred start.
     void klatka();
@@ -97,6 +96,8 @@ public:
 private:
     void wstawPasekLadowania();
     void domyslneEkrany();
+    // The services that talk to the outside, once the player allows it.
+    void uruchomUslugiZewnetrzne();
 
     Ustawienia ustawienia_;
     std::map<int, FabrykaEkranu> fabryki_;
@@ -110,4 +111,7 @@ private:
     std::unique_ptr<WorkerKomunikator> workerKomunikator_;
     std::optional<double> czasStartu_;
     bool uslugiUruchomione_ = false;
+    bool rozszerzeniaUruchomione_ = false;  // the social-network events
+    bool czekaNaZgode_ = false;             // the outside services wait for the privacy answer
+    platform::Handle<OknoNewsy> oknoNewsy_;
 };

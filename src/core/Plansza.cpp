@@ -21,6 +21,7 @@
 #include "interfaces/IWlascicielLin.h"
 #include "managers/ManagerPlansz.h"
 #include "managers/ManagerPrzeszkod.h"
+#include "managers/ManagerRozszerzen.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "math/Katy.h"
@@ -133,6 +134,7 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
     }
     nrSetu = set;
     nrPlanszy = numer;
+    ManagerRozszerzen::instance().logEvent("LOADED_LEVEL", {{"_set", nrSetu}, {"level", nrPlanszy}});
     liczbaPodejsc = 0;
     wynik = 0;
     gwiazdki = 0;
@@ -431,6 +433,7 @@ void Plansza::wyczyscPlansze() {
 // ---------------------------------------------------------------- attempt
 
 void Plansza::startGry() {
+    ManagerRozszerzen::instance().logEvent("START_LEVEL", {{"_set", nrSetu}, {"level", nrPlanszy}});
     ++liczbaPodejsc;
     wyslij(MessageType::START);
     if (!sluchaczKlatki_)
@@ -656,6 +659,8 @@ void Plansza::policzWynik() {
     gwiazdki = policzGwiazdki(wynik, wynikMax);
     const unsigned zapis = static_cast<unsigned>(std::max(0, wynik));
     ManagerPlansz::ustawWynik(nrSetu, nrPlanszy - 1, zapis, gwiazdki);
+    ManagerRozszerzen::instance().logEvent(
+        "LEVEL_ACHIEVED", {{"_set", nrSetu}, {"level", nrPlanszy}, {"stars", gwiazdki}, {"prob", liczbaProb}});
     ManagerPlansz::odblokujKolejna(nrSetu, nrPlanszy - 1);
     ZapisOdczyt::instance().zapiszPostep(ManagerPlansz::daneDoZapisu());
     if (planszaWyniki) {

@@ -3,6 +3,7 @@
 #include "Gizmaro.h"
 #include "core/Plansza.h"
 #include "elementy/Tekstury.h"
+#include "managers/ManagerReklam.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/particles/ParticleConfig.h"
 #include "platform/particles/ParticleSystem.h"
@@ -166,7 +167,7 @@ void PlanszaWyniki::tyknij() {
 
 void PlanszaWyniki::reklama() {
     if (!plansza || plansza->nrPlanszy == 1) return;
-    if (moznaReklame && pokazIntersitals) pokazIntersitals(plansza->nrSetu, plansza->nrPlanszy);
+    if (moznaReklame) ManagerReklam::instance().pokazIntersitals(plansza->nrSetu, plansza->nrPlanszy);
     moznaReklame = false;
 }
 

@@ -34,9 +34,6 @@ public:
     void onReplay();
     void onNext();
 
-    // Asks for an interstitial advert (set, 1-based board); none by default.
-    std::function<void(unsigned, unsigned)> pokazIntersitals;
-
     Plansza* plansza;
     platform::Quad* tloWynikow = nullptr;
     platform::TextField* punktyTxt = nullptr;

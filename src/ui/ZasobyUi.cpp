@@ -25,6 +25,7 @@ ZasobyGry interfejs() {
         "wyborPlanszy_newElement_btn", "gwiazdka_wyborPlanszy", "klodka",  // PlanszowyButton
         "Plansze_koniec_btn", "Replay_koniec_btn", "Next_koniec_btn",
         "gwiazdka_punktyKoniec",                             // PlanszaWyniki
+        "oknoInfo", "pasek_info", "drag_info", "close_info", // OknoNewsy
     };
     // SilaKontener: the shop's picture pair of every force kind, named by
     // the class name's last part.

@@ -7,10 +7,12 @@
 #include "platform/tween/Juggler.h"
 #include "support/FixtureAssets.h"
 #include "support/RecordingMusic.h"
+#include "support/ServiceLogs.h"
 #include "support/TempStoreDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -22,6 +24,7 @@ protected:
     void SetUp() override {
         TempStoreDir::SetUp();
         testsupport::writeFixtureAssets(dir / "assets");
+        testsupport::acceptPrivacy();
         Game::graUruchomiona = false;
         ManagerZyc::instance().zapomnij();
         SoundManager::instance().zapomnij();
@@ -35,7 +38,6 @@ protected:
         Gizmaro::Ustawienia u;
         u.katalogAssetow = dir / "assets";
         u.trybWorkera = platform::Worker::Mode::Inline;
-        u.koniecSesji = [this] { ++sessionsEnded; };
         testing::internal::CaptureStderr();
         gizmaro = std::make_unique<Gizmaro>(*app, std::move(u));
     }
@@ -65,7 +67,11 @@ protected:
     std::shared_ptr<RecordingMusic> music = std::make_shared<RecordingMusic>();
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<Gizmaro> gizmaro;
-    int sessionsEnded = 0;
+    // Analytics sessions ended, as its log holds them.
+    long sessionsEnded() const {
+        const auto lines = testsupport::logged(testsupport::analyticsLog(), "session");
+        return std::count(lines.begin(), lines.end(), "end");
+    }
 };
 
 TEST_F(GizmaroLifecycle, TheStageCoversTheScreenAndTheSplashLastsUntilStart) {
@@ -84,7 +90,7 @@ TEST_F(GizmaroLifecycle, BeforeTheStartNeitherEnergyNorMusicIsTouched) {
     send(platform::appevents::deactivate);
     send(platform::appevents::back);
     EXPECT_FALSE(app->rendering());
-    EXPECT_EQ(sessionsEnded, 1);
+    EXPECT_EQ(sessionsEnded(), 0) << "analytics has not started yet";
     EXPECT_TRUE(music->plays.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "lifes.json"));
     send(platform::appevents::activate);
@@ -120,7 +126,7 @@ TEST_F(GizmaroLifecycle, LeavingAndComingBackSavesEnergyAndRestartsTheMusic) {
     send(platform::appevents::back);
     EXPECT_FALSE(app->rendering());
     EXPECT_FALSE(musicPlaying());
-    EXPECT_EQ(sessionsEnded, 1);
+    EXPECT_EQ(sessionsEnded(), 1);
     restart();
     EXPECT_NEAR(platform::Store::open("lifes").get("life").get<double>(), 59.0, 0.01) << "the kick saved on leaving";
     send(platform::appevents::activate);
@@ -134,7 +140,7 @@ TEST_F(GizmaroLifecycle, ClosingTheWindowSavesAndEndsTheLoop) {
     send(platform::appevents::close);
     EXPECT_FALSE(app->running());
     EXPECT_FALSE(musicPlaying());
-    EXPECT_EQ(sessionsEnded, 1);
+    EXPECT_EQ(sessionsEnded(), 1);
     restart();
     EXPECT_NEAR(platform::Store::open("lifes").get("life").get<double>(), 58.0, 0.01);
 }

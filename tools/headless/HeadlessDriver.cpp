@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 using platform::Application;
 using platform::Point;
@@ -85,6 +87,10 @@ HeadlessDriver::HeadlessDriver() {
     });
     addOption("frames", 1, "N", [this](const Args& a) -> std::string {
         if (!toLong(a[0], frames_) || frames_ < 1) return "bad frame count: " + a[0];
+        return {};
+    });
+    addOption("frame-ms", 1, "MS", [this](const Args& a) -> std::string {
+        if (!toLong(a[0], frameMinMs_) || frameMinMs_ < 0 || frameMinMs_ > 1000) return "bad frame time: " + a[0];
         return {};
     });
     addOption("tap", 3, "F X Y", [this](const Args& a) -> std::string {
@@ -229,11 +235,14 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
     frameMs_.reserve(static_cast<size_t>(frames_));
     long frame = 1;
     for (; frame <= frames_; ++frame) {
+        const auto began = std::chrono::steady_clock::now();
         auto [from, to] = actions_.equal_range(frame);
         for (auto it = from; it != to; ++it) it->second(app);
         const bool more = app.runFrame();
         frameMs_.push_back(app.lastFrameMillis());
         if (!more) break;
+        // Real time for what runs outside the frames (network answers); the game's clock is unchanged.
+        if (frameMinMs_ > 0) std::this_thread::sleep_until(began + std::chrono::milliseconds(frameMinMs_));
     }
     if (!reportPath_.empty()) {
         nlohmann::json report;

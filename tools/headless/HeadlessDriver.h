@@ -68,6 +68,7 @@ private:
     int width_ = 800, height_ = 480;
     float dpi_ = 0;
     long frames_ = 60;
+    long frameMinMs_ = 0;  // --frame-ms: real time a frame lasts at least
     std::string storeDir_, assetsDir_, reportPath_;
     std::vector<double> frameMs_;
     std::vector<std::string> pendingShots_;  // to write after this frame is drawn
