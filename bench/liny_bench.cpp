@@ -131,8 +131,8 @@ struct Worker {
     cpSpace* raw() { return worker.scenaFizyki().space().raw(); }
     // Raw Chipmunk doing what one STEP asks of the engine.
     void krokSurowy() {
-        cpSpaceStep(raw(), ScenaFizyki::KROK);
-        cpSpaceStep(raw(), ScenaFizyki::KROK);
+        const int n = ScenaFizyki::SOLVER.substeps;
+        for (int i = 0; i < 2 * n; ++i) cpSpaceStep(raw(), ScenaFizyki::KROK / n);
     }
     // The kinds' own per-frame work (the lifts), so that the raw copy moves
     // as the scene does.
