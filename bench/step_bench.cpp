@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 #include "Percentiles.h"
+#include "RawChipmunk.h"
 
 #include "elementy/Przeszkoda_Fizyka.h"
 #include "elementy/RejestrFizyki.h"
@@ -125,21 +126,32 @@ struct Strona {
     }
 };
 
+// A STEP's two sub-steps as raw Chipmunk takes them with the scene's solver:
+// each sub-step is SOLVER.substeps engine steps.
+void surowyKrok(cpSpace* raw) {
+    const double h = ScenaFizyki::KROK / ScenaFizyki::SOLVER.substeps;
+    for (int i = 0; i < 2 * ScenaFizyki::SOLVER.substeps; ++i) {
+        cpSpaceStep(raw, h);
+    }
+}
+
 }  // namespace
 
 // One STEP with its positions frame (worker side, then main-side decoding),
-// against raw Chipmunk stepping an identical space twice at 1/120 s.
+// against raw Chipmunk stepping an identical space through the same engine
+// steps (two sub-steps of the scene's solver) with its own collision
+// handlers.
 static void BM_StepHeavyBoard(benchmark::State& state) {
     const auto plansza = ciezkaPlansza();
     Strona scena(plansza);
     Strona surowa(plansza);
+    bench::useChipmunkHandlers(surowa.worker.scenaFizyki().space().raw(), {ScenaFizyki::typKolizji});
     platform::Message step;
     step.code = MessageType::STEP;
     for (int i = 0; i < 600; ++i) {  // let the heap settle and warm every buffer
         scena.worker.onChannelMessage(step);
         scena.odbierz();
-        cpSpaceStep(surowa.worker.scenaFizyki().space().raw(), ScenaFizyki::KROK);
-        cpSpaceStep(surowa.worker.scenaFizyki().space().raw(), ScenaFizyki::KROK);
+        surowyKrok(surowa.worker.scenaFizyki().space().raw());
         surowa.odbierz();
     }
     std::vector<double> krok, surowy;
@@ -155,8 +167,7 @@ static void BM_StepHeavyBoard(benchmark::State& state) {
         benchmark::DoNotOptimize(scena.odbierz());
         const auto t1 = std::chrono::steady_clock::now();
         const auto a2 = bench::allocationCount();
-        cpSpaceStep(raw, ScenaFizyki::KROK);
-        cpSpaceStep(raw, ScenaFizyki::KROK);
+        surowyKrok(raw);
         const auto t2 = std::chrono::steady_clock::now();
         surowa.odbierz();  // the copy's own reports, so its channel never grows inside the raw timing
         alokacjeWorkera += a1 - a0;

@@ -18,6 +18,7 @@
 #include "managers/SoundManager.h"
 #include "platform/assets/AssetFolders.h"
 #include "platform/clock/Clock.h"
+#include "platform/store/Store.h"
 #include "screens/ObstaclesScreen.h"
 #include "screens/PlayScreen.h"
 #include "screens/SettingsScreen.h"
@@ -25,6 +26,7 @@
 #include "screens/WyborPlanszyScreen.h"
 #include "screens/WyborSetuScreen.h"
 #include "ui/BackButton.h"
+#include "ui/OknoKomunikatu.h"
 #include "ui/OknoNewsy.h"
 
 #include <algorithm>
@@ -36,6 +38,10 @@ bool Game::graUruchomiona = false;
 
 Game::Game(Ustawienia ustawienia) : ustawienia_(std::move(ustawienia)) {
     domyslneEkrany();
+    // A save that fails twice is shown to the player, never only on stderr.
+    platform::Store::setWriteFailureHandler([gra = handle<Game>()](const platform::Store&, const std::string&) {
+        if (Game* g = gra.get()) g->pokazKomunikatZapisu(kNieZapisano);
+    });
     // Nothing goes out before the player has accepted the privacy policy.
     if (ManagerRozszerzen::zgodaNaPrywatnosc()) {
         ManagerRozszerzen::instance().init();
@@ -46,6 +52,7 @@ Game::Game(Ustawienia ustawienia) : ustawienia_(std::move(ustawienia)) {
 }
 
 Game::~Game() {
+    platform::Store::setWriteFailureHandler({});
     zatrzymajWorkera();
     // Pooled level buttons hold textures and this game: they end with it,
     // and so do the services started for it.
@@ -76,6 +83,7 @@ void Game::wstawPasekLadowania() {
 }
 
 void Game::ustawPasekLadowania(double p) {
+    postepLadowania_ = p;
     if (pasekLadowania_) pasekLadowania_->setSize(static_cast<float>(Gizmaro::szerOknaStage * p), 10.0f);
 }
 
@@ -101,6 +109,7 @@ void Game::start() {
     backButton_ = addChild(std::make_unique<BackButton>(*this));
     ustawBackButton();
     zmienEkran(WELCOME_SCREEN);
+    if (platform::Store::directory().empty()) pokazKomunikatZapisu(kBezFolderu);
     wlaczMuzyke();
     czasStartu_ = platform::Clock::current().frameSeconds();
 }
@@ -142,13 +151,19 @@ void Game::uruchomUslugiZewnetrzne() {
 
 void Game::pokazNiusy(const std::vector<Nius>& niusy) {
     if (oknoNewsy_ || niusy.empty()) return;
-    auto okno = std::make_unique<OknoNewsy>(niusy);
-    okno->setPosition(static_cast<float>(Gizmaro::szerOknaStage / 2 - 204 / Gizmaro::skalaEkranu),
-                      static_cast<float>(Gizmaro::wysOknaStage / 2 - 218 / Gizmaro::skalaEkranu));
-    OknoNewsy* o = addChild(std::move(okno));
+    OknoNewsy* o = addChild(std::make_unique<OknoNewsy>(niusy));
     oknoNewsy_ = o->handle<OknoNewsy>();
+    ulozOknoNewsy();
     o->zaladujNiusy();
     ManagerNewsow::instance().zapiszPokazane();
+}
+
+void Game::ulozOknoNewsy() {
+    OknoNewsy* o = oknoNewsy_.get();
+    if (!o) return;
+    o->setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
+    o->setPosition(static_cast<float>(Gizmaro::szerOknaStage / 2 - 204 / Gizmaro::skalaEkranu),
+                   static_cast<float>(Gizmaro::wysOknaStage / 2 - 218 / Gizmaro::skalaEkranu));
 }
 
 void Game::wlaczMuzyke() {
@@ -160,6 +175,42 @@ void Game::wlaczMuzyke() {
     sm.tweenVolume(kMuzyka, 0.5, 4.0);
 }
 
+void Game::ulozPonownie() {
+    if (pasekLadowania_) {
+        pasekLadowania_->setY(static_cast<float>(Gizmaro::wysOknaStage - 10.0));
+        ustawPasekLadowania(postepLadowania_);
+    }
+    if (backButton_) {
+        backButton_->setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
+        ustawBackButton();
+    }
+    ulozOknoNewsy();
+    if (OknoKomunikatu* k = komunikat_.get()) k->uloz();
+    IScreen* stary = aktualnyEkran();
+    if (!stary || stary->ulozPonownie()) return;
+    // A fresh screen of the same id; the history and the back button stay.
+    std::unique_ptr<IScreen> nowy = zbudujEkran(idBiezacego_);
+    if (!nowy) return;
+    nowy->przejmijStan(*stary);
+    const int miejsce = kontenerEkranow_->childIndex(stary);
+    stary->destroy();
+    IScreen* e = nowy.get();
+    kontenerEkranow_->addChildAt(std::move(nowy), std::clamp(miejsce, 0, kontenerEkranow_->numChildren()));
+    ekran_ = e->handle<IScreen>();
+}
+
+void Game::pokazKomunikatZapisu(const std::string& tekst) {
+    if (komunikatPokazany_) return;
+    komunikatPokazany_ = true;
+    komunikat_ = addChild(std::make_unique<OknoKomunikatu>(tekst))->handle<OknoKomunikatu>();
+}
+
+std::unique_ptr<IScreen> Game::zbudujEkran(int id) {
+    auto fabryka = fabryki_.find(id);
+    if (fabryka == fabryki_.end()) return nullptr;
+    return fabryka->second(*this);
+}
+
 void Game::ustawBackButton() {
     if (!backButton_) return;
     backButton_->setPosition(static_cast<float>((Gizmaro::marginesNotchX + 4) / Gizmaro::skalaEkranu),
@@ -167,8 +218,7 @@ void Game::ustawBackButton() {
 }
 
 void Game::zmienEkran(int id) {
-    auto fabryka = fabryki_.find(id);
-    if (fabryka == fabryki_.end()) {
+    if (!fabryki_.count(id)) {
         std::fprintf(stderr, "game: no screen has id %d; staying on the current one\n", id);
         return;
     }
@@ -183,8 +233,7 @@ void Game::zmienEkran(int id) {
         stary->destroy();
         ekran_ = {};
     }
-    std::unique_ptr<IScreen> nowy = fabryka->second(*this);
-    IScreen* e = kontenerEkranow_->addChild(std::move(nowy));
+    IScreen* e = kontenerEkranow_->addChild(zbudujEkran(id));
     ekran_ = e->handle<IScreen>();
     idBiezacego_ = id;
     if (id == PLAY_SCREEN && workerKomunikator_) workerKomunikator_->ustawPlansze(e->plansza());

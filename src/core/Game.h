@@ -12,9 +12,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class BackButton;
+class OknoKomunikatu;
 class OknoNewsy;
 class WorkerKomunikator;
 struct Nius;
@@ -35,6 +37,10 @@ public:
 
     static constexpr const char* kMuzyka = "97885071";
     static constexpr double kOpoznienieUslug = 1.0;  // seconds after start
+    static constexpr const char* kNieZapisano =
+        "Your progress cannot be saved: the folder for saved games cannot be written.";
+    static constexpr const char* kBezFolderu =
+        "There is no folder for saved games: nothing you do in this run will be kept.";
 
     static int nrStrony;
     static unsigned _set;
@@ -64,6 +70,13 @@ public:
     IScreen* aktualnyEkran() const { return ekran_.get(); }
     IScreen* biezacyEkran() const { return aktualnyEkran(); }
     void ustawBackButton();
+    // The window has new metrics: the back button, the loading bar and the
+    // current screen are laid out again; the screen keeps its state.
+    void ulozPonownie();
+    // A notice about saving above everything, once per run: the first one
+    // stands, later ones are left out (their lines on stderr stay).
+    void pokazKomunikatZapisu(const std::string& tekst);
+    OknoKomunikatu* komunikat() const { return komunikat_.get(); }
     void ustawPasekLadowania(double p);
     // A loading report: widens the bar; the first report of 1 starts the game.
     void postepLadowania(double p);
@@ -95,6 +108,9 @@ public:
 
 private:
     void wstawPasekLadowania();
+    std::unique_ptr<IScreen> zbudujEkran(int id);
+    // The news window, when shown, placed for the window metrics in force.
+    void ulozOknoNewsy();
     void domyslneEkrany();
     // The services that talk to the outside, once the player allows it.
     void uruchomUslugiZewnetrzne();
@@ -108,9 +124,12 @@ private:
     platform::Sprite* kontenerEkranow_ = nullptr;
     BackButton* backButton_ = nullptr;
     platform::Quad* pasekLadowania_ = nullptr;
+    double postepLadowania_ = 0;
     std::unique_ptr<WorkerKomunikator> workerKomunikator_;
     std::optional<double> czasStartu_;
     bool uslugiUruchomione_ = false;
+    platform::Handle<OknoKomunikatu> komunikat_;
+    bool komunikatPokazany_ = false;
     bool rozszerzeniaUruchomione_ = false;  // the social-network events
     bool czekaNaZgode_ = false;             // the outside services wait for the privacy answer
     platform::Handle<OknoNewsy> oknoNewsy_;

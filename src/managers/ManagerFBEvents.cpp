@@ -23,7 +23,7 @@ void ManagerFBEvents::zapomnij() {
 void ManagerFBEvents::init(const std::string& kluczRozszerzen) {
     if (_initialized) return;
     try {
-        auto usluga = std::make_unique<platform::LocalSocialEvents>(platform::Store::directory() / kDziennik);
+        auto usluga = std::make_unique<platform::LocalSocialEvents>(platform::Store::fileBeside(kDziennik));
         if (!usluga->init(kluczRozszerzen) || !usluga->isSupported()) return;
         usluga_ = std::move(usluga);
         _initialized = true;

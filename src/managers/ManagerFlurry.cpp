@@ -35,7 +35,7 @@ void ManagerFlurry::zapomnij() {
 void ManagerFlurry::init() {
     if (_initialized) return;
     try {
-        auto usluga = std::make_unique<platform::LocalAnalytics>(platform::Store::directory() / kDziennik);
+        auto usluga = std::make_unique<platform::LocalAnalytics>(platform::Store::fileBeside(kDziennik));
         if (!usluga->isSupported() || !usluga->init(app_flurry_key)) return;
         usluga_ = std::move(usluga);
         _initialized = true;

@@ -44,7 +44,7 @@ void ManagerReklam::init(platform::Sprite& ekran) {
     usluga_ = std::make_unique<platform::LocalAdverts>(
         ekran, [] { return platform::Rectangle{0, 0, static_cast<float>(Gizmaro::szerOknaStage),
                                               static_cast<float>(Gizmaro::wysOknaStage)}; },
-        std::move(wyglad), opcjeUslugi, platform::Store::directory() / kDziennik);
+        std::move(wyglad), opcjeUslugi, platform::Store::fileBeside(kDziennik));
     usluga_->setAppKey(appKey);
     usluga_->initInterstitials();
     usluga_->onRewardedCompleted = [this] { onRewardedCompleted(); };

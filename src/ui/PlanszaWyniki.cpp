@@ -143,9 +143,7 @@ void PlanszaWyniki::koniec(bool czyJestKolejna) {
     punktyTxt->setText(std::to_string(wynik));
     const float tw = szerokoscTekstu(punktyTxt->text()) + 4.0f;
     punktyTxt->setBoxSize(tw, 300.0f);
-    const float tx = static_cast<float>(Gizmaro::szerOkna / 2) - tw / 2;
-    punktyTxt->setX(tx);
-    for (int i = 0; i < 6; ++i) gwiazdki[i]->setX(xGwiazdki(i, tx, tw));
+    ustawWynikIGwiazdki();
 
     punktyTxt->setHAlign(platform::HAlign::Left);
     punktyTxt->setText("");
@@ -153,6 +151,26 @@ void PlanszaWyniki::koniec(bool czyJestKolejna) {
     krok = wynik / ileKrokow;
     platform::Juggler::main().removeDelayedCall(licznik_);
     licznik_ = platform::Juggler::main().delayedCall(kOdstepKroku, [this] { tyknij(); }, *this);
+}
+
+void PlanszaWyniki::ustawWynikIGwiazdki() {
+    if (!punktyTxt) return;
+    const float tw = punktyTxt->width();
+    const float tx = static_cast<float>(Gizmaro::szerOkna / 2) - tw / 2;
+    punktyTxt->setX(tx);
+    for (int i = 0; i < 6; ++i) gwiazdki[i]->setX(xGwiazdki(i, tx, tw));
+}
+
+void PlanszaWyniki::ulozPonownie() {
+    const float W = static_cast<float>(Gizmaro::szerOkna);
+    tloWynikow->setSize(W, static_cast<float>(Gizmaro::wysOkna));
+    const std::pair<platform::Button*, float> przyciski[] = {
+        {planszeBtn ? planszeBtn : planszeBtn_.get(), 2 * W / 6},
+        {replayBtn ? replayBtn : replayBtn_.get(), 3 * W / 6},
+        {nextBtn ? nextBtn : nextBtn_.get(), 4 * W / 6}};
+    for (const auto& [przycisk, x] : przyciski)
+        if (przycisk) przycisk->setX(x);
+    ustawWynikIGwiazdki();
 }
 
 void PlanszaWyniki::tyknij() {

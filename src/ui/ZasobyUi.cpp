@@ -10,6 +10,7 @@ ZasobyGry interfejs() {
     ZasobyGry z;
     z.tekstury = {
         "Back_btn",                                          // BackButton
+        "komunikat_tlo",                                     // OknoKomunikatu
         "bateria_pusta", "bateria_pelna", "bateria_czop",    // Bateria
         "vid_ikonka", "plus_btn",                            // Bateria, PanelPrawy
         "PanelLewy_tlo", "PanelLewy_btn", "Plansze_btn", "Settings_btn",  // PanelLewy

@@ -106,6 +106,11 @@ TEST(HeadlessDriver, PlayABoardPressStartAndRunUntilWon) {
         EXPECT_NE(r.err.find("usage: gizmaro-headless"), std::string::npos) << args;
     }
 
+    // A board the player cannot open yet is not played.
+    const DriverRun closed = runDriver(dir, "--play 0 5 --frames 200");
+    EXPECT_EQ(closed.exitCode, 2);
+    EXPECT_NE(closed.err.find("not open"), std::string::npos) << closed.err;
+
     const DriverRun r = runDriver(dir, "--play 0 1 --start 120 --until-won 400 --report r.json");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::ifstream in(dir / "r.json");

@@ -213,6 +213,11 @@ bool HeadlessDriver::writeShot(Application& app, const std::string& path) {
     return true;
 }
 
+void HeadlessDriver::fail(int exitCode) {
+    if (exitCode_ == 0) exitCode_ = exitCode;
+    if (app_) app_->quit();
+}
+
 int HeadlessDriver::run(const std::function<void(Application&)>& setup, const std::function<void()>& teardown) {
     platform::AppConfig config;
     config.headless = true;
@@ -222,6 +227,7 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
     if (!assetsDir_.empty()) config.fontFolder = (std::filesystem::path(assetsDir_) / "fonts").string();
     Application app(config);
     if (!app.ok()) return 1;
+    app_ = &app;
     if (setup) setup(app);
     // Pixels are read after drawing, before the frame is presented.
     app.setAfterDraw([this, &app] {
@@ -256,5 +262,7 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
         }
     }
     if (teardown) teardown();
+    app_ = nullptr;
+    if (exitCode_ != 0) return exitCode_;
     return failed_ ? 1 : 0;
 }

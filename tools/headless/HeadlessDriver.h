@@ -44,6 +44,9 @@ public:
     long frames() const { return frames_; }
     // As --frames N.
     void setFrames(long n) { frames_ = n; }
+    // Ends the run after this frame with `exitCode` (the first one given
+    // stands); the report is still written.
+    void fail(int exitCode);
     const std::string& storeDir() const { return storeDir_; }
     const std::string& assetsDir() const { return assetsDir_; }
 
@@ -73,4 +76,6 @@ private:
     std::vector<double> frameMs_;
     std::vector<std::string> pendingShots_;  // to write after this frame is drawn
     bool failed_ = false;
+    int exitCode_ = 0;
+    platform::Application* app_ = nullptr;
 };
