@@ -8,6 +8,7 @@
 // (goal: 0).
 
 #include "AllocationCounter.h"
+#include "GraNaEkranie.h"
 #include "Percentiles.h"
 
 #include "Gizmaro.h"
@@ -15,9 +16,6 @@
 #include "core/WorkerKomunikator.h"
 #include "elementy/LinyTestowe.h"
 #include "managers/ManagerPlansz.h"
-#include "platform/app/Application.h"
-#include "platform/assets/AssetFolders.h"
-#include "platform/assets/AssetManager.h"
 #include "platform/display/DisposalQueue.h"
 #include "platform/physics/Space.h"
 #include "platform/worker/ByteBuffer.h"
@@ -32,7 +30,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -113,19 +110,7 @@ struct Worker {
 
     Worker() {
         liny::zarejestruj();
-        platform::ByteBuffer b;
-        Rekordy::zapiszPrzeszkody(b, rekordy(plansza()));
-        platform::Message m;
-        m.code = MessageType::BOARD_HEIGHT;
-        m.values[0] = 540;
-        m.valueCount = 1;
-        worker.onChannelMessage(m);
-        m.code = MessageType::BUILD_BOARD;
-        m.valueCount = 0;
-        m.bytes.assign(b.bytes().begin(), b.bytes().end());
-        worker.onChannelMessage(m);
-        m.code = MessageType::START;
-        worker.onChannelMessage(m);
+        bench::zbudujIUruchom(worker, rekordy(plansza()), 540);
         step.code = MessageType::STEP;
     }
     cpSpace* raw() { return worker.scenaFizyki().space().raw(); }
@@ -189,31 +174,13 @@ void BM_StepRopeBoard(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(scena.worker.scenaFizyki().space().bodies().size());
 }
 
-std::filesystem::path folderAssetow() {
-    std::filesystem::path root = platform::assetRoot();
-    if (std::filesystem::is_directory(root)) return root;
-    if (char* base = SDL_GetBasePath()) {
-        root = std::filesystem::path(base) / ".." / "assets";
-        SDL_free(base);
-    }
-    return root;
-}
-
 void BM_FrameRopeBoard(benchmark::State& state) {
-    platform::AppConfig config;
-    config.headless = true;
-    config.width = 960;
-    config.height = 540;
-    auto app = std::make_unique<platform::Application>(config);
-    Gizmaro::obliczMetryki(960, 540, 160);
-    auto assets = platform::AssetManager::create(static_cast<float>(Gizmaro::skalaTekstur), folderAssetow(),
-                                                 app->renderer());
-    if (!assets) {
+    bench::GraNaEkranie gra(960, 540);
+    if (!gra.assets) {
         state.SkipWithError("no asset folder");
         return;
     }
-    assets->loadAll();
-    platform::AssetManager::setCurrent(assets.get());
+    platform::Application* app = gra.app.get();
     Worker worker;
     ManagerPlansz::wczytajKatalog(katalog(plansza()));
     auto ekran = std::make_unique<platform::Sprite>();
@@ -261,7 +228,6 @@ void BM_FrameRopeBoard(benchmark::State& state) {
     lacze.ustawPlansze(nullptr);
     e->destroy();
     platform::DisposalQueue::instance().flush();
-    platform::AssetManager::setCurrent(nullptr);
 }
 
 }  // namespace
