@@ -206,14 +206,16 @@ void BM_FrameRopeBoard(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         lacze.onChannelMessage(ramka);
         const auto a1 = bench::allocationCount();
-        ukladanie.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        const auto t1 = std::chrono::steady_clock::now();
         app->stage().renderFrame(app->renderSupport());
         Uint32 pixel = 0;
         SDL_Rect one{0, 0, 1, 1};
         SDL_RenderReadPixels(app->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
         benchmark::DoNotOptimize(pixel);
         const auto a2 = bench::allocationCount();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        const auto t2 = std::chrono::steady_clock::now();
+        ukladanie.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        ms.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
         SDL_RenderPresent(app->renderer());
         alokacjeRamki += a1 - a0;
         alokacjeRysowania += a2 - a1;
