@@ -16,6 +16,14 @@ ZasobyGry elementy() {
         "serce_czerwone",                                // grafiki::Serce
         "StrzalkiZestaw",                                // StrzalkiZestaw
         "pochylnia",                                     // Pochylnia_Widok
+        "linkaLatawca",                                  // Latawiec
+        "Balon_wypadanie",                               // Balon_start
+        // Manual, on small screens the "_big" bubbles, texts and buttons
+        "Dymek1", "Dymek1_big", "Dymek3", "Dymek3_big", "dymek2", "dymek2_big", "btn_next", "btn_next_big",
+        "manual_tekst_1", "manual_tekst_1_big", "manual_tekst_2", "manual_tekst_2_big", "manual_tekst_3",
+        "manual_tekst_3_big", "manual_tekst_4", "manual_tekst_4_big", "collect_these", "500pts", "2000pts",
+        "quarrosHome",
+        "manual_tekst_6",                                // Manual_SzerokiePlansze
         "lacznik_zolty", "lacznik_brazowy", "lacznik_niebieski",  // rope eyes and connectors
         "oczko_lancucha", "lacznik_lancucha",                     // chain eyes and connectors
         "lina",                                                   // steel cables
@@ -31,6 +39,10 @@ ZasobyGry elementy() {
     z.prefiksy = {
         "blur1_", "blur2_", "blur3_",  // Pilka_Widok trails
         "sila_sprezyna_",              // Sprezyna_Widok
+        "wstazka_latawca_",            // Latawiec
+        "Robot_wypadanie_", "reka_machanie_", "Robot_mruganie_",                // Balon_start
+        "manual__zaznaczenie_", "manual_wielkaStrzala_", "miejsceZrzutu_",  // Manual
+        "rekaDrag_",                                                          // Manual_SzerokiePlansze
         PekniecieLiny::PREFIKS,        // rope and chain cracks
     };
     z.dzwieki = {
