@@ -6,7 +6,9 @@
 #include "elementy/dynamiczne/Balon_niebieski_Widok.h"
 #include "elementy/dynamiczne/Balon_zielony_powiazany_Widok.h"
 #include "elementy/dynamiczne/Balon_zolty_powiazany_Widok.h"
+#include "elementy/dynamiczne/ChmuraKomin_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
+#include "elementy/dynamiczne/Skrzynka_Widok.h"
 #include "elementy/grafiki/Balon_start.h"
 #include "elementy/grafiki/Bateria.h"
 #include "elementy/grafiki/Latawiec.h"
@@ -18,6 +20,8 @@
 #include "elementy/manual/Manual_SzerokiePlansze.h"
 #include "elementy/sily/Pochylnia_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
+#include "elementy/statyczne/Chmura_2_Widok.h"
+#include "elementy/statyczne/Komin_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
 #include "elementy/statyczne/Scenografia_Widok.h"
 
@@ -28,6 +32,19 @@ RejestrWidokow& RejestrWidokow::instance() {
 
 RejestrWidokow::RejestrWidokow() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Widok", przeszkoda<Pilka_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_Widok", przeszkoda<Box_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_maly_Widok", przeszkoda<Box_maly_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_maly_fragile_Widok",
+                           przeszkoda<Box_maly_fragile_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_stalowy_Widok", przeszkoda<Box_stalowy_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_stalowy_maly_Widok",
+                           przeszkoda<Box_stalowy_maly_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Paleta_Widok", przeszkoda<Paleta_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Tnt_Widok", przeszkoda<Tnt_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Bomb_Widok", przeszkoda<Bomb_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::ChmuraKomin_Widok", przeszkoda<ChmuraKomin_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Chmura_2_Widok", przeszkoda<Chmura_2_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Komin_Widok", przeszkoda<Komin_Widok>());
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zielony_powiazany_Widok",
                            przeszkoda<Balon_zielony_powiazany_Widok>());
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zolty_powiazany_Widok",

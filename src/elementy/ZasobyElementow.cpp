@@ -2,8 +2,11 @@
 
 #include "elementy/dynamiczne/Balony.h"
 #include "elementy/grafiki/PekniecieLiny.h"
+#include "elementy/dynamiczne/Skrzynki.h"
 #include "elementy/sily/Sprezyna_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
+
+#include <algorithm>
 
 namespace zasoby {
 
@@ -16,6 +19,9 @@ ZasobyGry elementy() {
         "serce_czerwone",                                // grafiki::Serce
         "StrzalkiZestaw",                                // StrzalkiZestaw
         "pochylnia",                                     // Pochylnia_Widok
+        "chmura_2",                                      // Chmura_2_Widok
+        "komin",                                         // Komin_Widok
+        "chmuraKomin",                                   // ChmuraKomin_Widok
         "linkaLatawca",                                  // Latawiec
         "Balon_wypadanie",                               // Balon_start
         // Manual, on small screens the "_big" bubbles, texts and buttons
@@ -51,6 +57,17 @@ ZasobyGry elementy() {
         Sprezyna_Widok::DZWIEK,
         Balony::DZWIEK_UDERZENIA,
     };
+    // Every box, the pallet and the explosives: picture, hook picture, break
+    // clips, hit and break sounds.
+    for (const OpisSkrzynki* o : Skrzynki::rodzaje()) {
+        z.tekstury.push_back(o->tekstura);
+        if (!o->teksturaZaczepu.empty()) z.tekstury.push_back(o->teksturaZaczepu);
+        if (o->klip) {
+            for (int n = 1; n <= std::max(1, o->klip->warianty); ++n) z.prefiksy.push_back(o->klip->nazwa(n));
+        }
+        z.dzwieki.insert(z.dzwieki.end(), o->dzwiekiUderzen.begin(), o->dzwiekiUderzen.end());
+        z.dzwieki.insert(z.dzwieki.end(), o->dzwiekiZniszczenia.begin(), o->dzwiekiZniszczenia.end());
+    }
     z.czasteczki = {"particle_bateria", "particle_serce"};
     return z;
 }

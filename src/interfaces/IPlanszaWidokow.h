@@ -8,6 +8,7 @@
 class Przeszkoda_Widok;
 class Sila_Widok;
 class WorkerKomunikator;
+struct DanePrzeszkody;
 
 // What the element and force views ask of the board they stand on. The board
 // implements it; a view finds it as its nearest ancestor.
@@ -42,6 +43,14 @@ public:
     virtual void sprawdzIdOgniwa(std::int32_t id) const = 0;
     virtual void dodajOgniwo(std::int32_t id, Przeszkoda_Widok& oczko) = 0;
     virtual Wek2 polozeniePlanszy() const = 0;
+
+    // A view of an element that the level data does not hold (a chimney's
+    // smoke), made and placed as an element record without a layer.
+    virtual void utworzPrzeszkodeBezWarstwy(const DanePrzeszkody& rekord) = 0;
+    // A destroyed view leaves the element layer; the board keeps it until a
+    // reset brings it back or the board is cleared. A view that is not among
+    // the destroyed ones stays where it is.
+    virtual void zdejmijZniszczony(Przeszkoda_Widok& widok) = 0;
 
     // The nearest ancestor of `widok` that is a board, or null.
     static IPlanszaWidokow* dla(platform::DisplayObject& widok) {

@@ -2,6 +2,7 @@
 
 #include "core/WorkerKomunikator.h"
 #include "interfaces/IPlanszaWidokow.h"
+#include "managers/DanePlansz.h"
 #include "platform/display/Sprite.h"
 
 #include <string>
@@ -25,8 +26,11 @@ public:
     void sprawdzIdOgniwa(std::int32_t) const override {}
     void dodajOgniwo(std::int32_t id, Przeszkoda_Widok&) override { wywolania.push_back("dodajOgniwo " + std::to_string(id)); }
     Wek2 polozeniePlanszy() const override { return Wek2(x(), y()); }
+    void utworzPrzeszkodeBezWarstwy(const DanePrzeszkody& rekord) override { dodatkowe.push_back(rekord); }
+    void zdejmijZniszczony(Przeszkoda_Widok&) override { wywolania.push_back("zdejmijZniszczony"); }
 
     bool trwaReset = false;
     WorkerKomunikator* link = nullptr;
     std::vector<std::string> wywolania;
+    std::vector<DanePrzeszkody> dodatkowe;
 };
