@@ -4,14 +4,13 @@
 // board and on a synthetic one far heavier. Prints the median and p99
 // milliseconds (goal: median <= 4, p99 <= 8).
 
+#include "GraNaEkranie.h"
 #include "Percentiles.h"
 
 #include "Gizmaro.h"
 #include "core/Plansza.h"
 #include "elementy/Przeszkoda_Widok.h"
 #include "managers/ManagerPlansz.h"
-#include "platform/app/Application.h"
-#include "platform/assets/AssetFolders.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/DisposalQueue.h"
 
@@ -32,16 +31,6 @@ namespace {
 constexpr int kScenerii = 60;
 constexpr int kObrazow = 40;
 constexpr int kIkonek = 6;
-
-std::filesystem::path folderAssetow() {
-    std::filesystem::path root = platform::assetRoot();
-    if (std::filesystem::is_directory(root)) return root;
-    if (char* base = SDL_GetBasePath()) {
-        root = std::filesystem::path(base) / ".." / "assets";
-        SDL_free(base);
-    }
-    return root;
-}
 
 // A board larger than the window, full of scenery, pictures and pick-ups.
 std::string ciezkaPlansza() {
@@ -99,25 +88,17 @@ bool najciezszaZKatalogu(platform::AssetManager& assets, unsigned& set, unsigned
 // `shipped`: the heaviest shipped board; otherwise a synthetic board far
 // heavier than any shipped one.
 void klatkaPlanszy(benchmark::State& state, bool shipped) {
-    platform::AppConfig config;
-    config.headless = true;
-    config.width = 960;
-    config.height = 540;
-    auto app = std::make_unique<platform::Application>(config);
-    Gizmaro::obliczMetryki(960, 540, 160);
-    auto assets = platform::AssetManager::create(static_cast<float>(Gizmaro::skalaTekstur), folderAssetow(),
-                                                 app->renderer());
-    if (!assets) {
+    bench::GraNaEkranie gra(960, 540);
+    if (!gra.assets) {
         state.SkipWithError("no asset folder");
         return;
     }
-    assets->loadAll();
-    platform::AssetManager::setCurrent(assets.get());
+    platform::Application* app = gra.app.get();
+    platform::AssetManager* assets = gra.assets.get();
     unsigned set = 0, nr = 1;
     if (shipped) {
         if (!najciezszaZKatalogu(*assets, set, nr)) {
             state.SkipWithError("no shipped catalogue");
-            platform::AssetManager::setCurrent(nullptr);
             return;
         }
     } else {
@@ -154,7 +135,6 @@ void klatkaPlanszy(benchmark::State& state, bool shipped) {
     state.counters["draw_calls"] = app->renderSupport().drawCalls();
     e->destroy();
     platform::DisposalQueue::instance().flush();
-    platform::AssetManager::setCurrent(nullptr);
 }
 
 void KlatkaNajciezszejPlanszy(benchmark::State& state) { klatkaPlanszy(state, true); }

@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "GraNaEkranie.h"
 #include "Percentiles.h"
 #include "RawChipmunk.h"
 
@@ -98,21 +99,7 @@ struct Strona {
     platform::Message wiadomosc;
     platform::ByteBuffer ramka{1 << 16};
 
-    explicit Strona(const std::vector<RekordPrzeszkody>& plansza) {
-        platform::ByteBuffer b;
-        Rekordy::zapiszPrzeszkody(b, plansza);
-        platform::Message m;
-        m.code = MessageType::BOARD_HEIGHT;
-        m.values[0] = 2000;
-        m.valueCount = 1;
-        worker.onChannelMessage(m);
-        m.code = MessageType::BUILD_BOARD;
-        m.valueCount = 0;
-        m.bytes.assign(b.bytes().begin(), b.bytes().end());
-        worker.onChannelMessage(m);
-        m.code = MessageType::START;
-        worker.onChannelMessage(m);
-    }
+    explicit Strona(const std::vector<RekordPrzeszkody>& plansza) { bench::zbudujIUruchom(worker, plansza, 2000); }
     // The main side's work on a frame: decode every record.
     double odbierz() {
         double suma = 0;

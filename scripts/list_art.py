@@ -2,7 +2,7 @@
 """Rewrites content/art/README.md: every texture name, grouped by the screen that shows it."""
 import os, re, glob
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "art")
-GROUPS = [("ball", "Ball"), ("boxes", "Boxes and the pallet"), ("balloons", "Balloons"), ("kinds", "Explosives, beams, hook, hinges, moving clouds, chimney, magnet, fan"), ("board", "Play screen and board pictures"), ("results", "Results overlay"),
+GROUPS = [("ball", "Ball"), ("boxes", "Boxes and the pallet"), ("balloons", "Balloons"), ("ropes", "Ropes, chains, cables and the crack"), ("kinds", "Explosives, beams, hook, hinges, moving clouds, chimney, magnet, fan"), ("board", "Play screen and board pictures"), ("results", "Results overlay"),
           ("scenery", "Static scenery and hook pictures"), ("forces", "Forces and the rotation ring"),
           ("panels", "In-game panels, force shop and energy battery"), ("pickups", "Pick-ups"),
           ("tutorial", "First-board tutorial and wide-board hint"), ("intro", "Intro balloon"),

@@ -26,6 +26,7 @@
 #include "managers/ManagerRozszerzen.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
+#include "math/Katy.h"
 #include "math/Konwersja.h"
 #include "platform/display/DisposalQueue.h"
 #include "platform/display/Event.h"
@@ -45,6 +46,8 @@
 #include <cstdio>
 #include <exception>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 Przeciaganie* Plansza::przeciaganie = nullptr;
 Sila_Widok* Plansza::wybranaSila = nullptr;
@@ -159,13 +162,22 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
     planszaUkonczona = false;
     graTrwa = false;
     przygotujPrzesuwanie();
-    wyslijPrzeszkody();
     utworzElementy();
     pokazStrzalki();
     utworzGrafiki();
     wysrodkujPlansze();
-    powiazPrzeszkody();
+    const std::string blad = powiazPrzeszkody();
     dodajOgniwa();
+    if (!blad.empty()) {
+        // Nothing of it reaches the worker; the player sees an empty board.
+        std::fprintf(stderr, "board %u/%u refused: %s\n", set, numer, blad.c_str());
+        wyczyscPlansze();
+        dane = nullptr;
+        if (ekran_.startBtn) ekran_.startBtn->setVisible(false);
+        return;
+    }
+    // Sent once the views are tied, so a refused board never reaches the worker.
+    wyslijPrzeszkody();
     utworzDodatki();
     utworzDolek();
     if (ekran_.panelPrawy) {
@@ -227,8 +239,11 @@ void Plansza::utworzElementy() {
 void Plansza::utworzPrzeszkode(const DanePrzeszkody& rekord, bool bezWarstwy) {
     std::unique_ptr<Przeszkoda_Widok> widok;
     try {
+        // The start pose as the worker gets it, so that both halves start
+        // (and return) to the same pose and lay their ropes out alike.
         widok = RejestrWidokow::instance().utworzPrzeszkode(
-            rekord.klasa, rekord.id, rekord.posX, rekord.posY, rekord.posRot, rekord.skala,
+            rekord.klasa, rekord.id, Rekordy::jakWRekordzie(rekord.posX), Rekordy::jakWRekordzie(rekord.posY),
+            Rekordy::jakWRekordzie(rekord.posRot), rekord.skala,
             static_cast<std::uint32_t>(std::max(0, rekord.warstwa)), rekord.idObiektPowiazany.value_or(0));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "board: element %d skipped: %s\n", rekord.id, e.what());
@@ -322,14 +337,38 @@ void Plansza::ulozPonownie() {
     dlaDodatkow(&IDodatek::ulozPonownie);
 }
 
-void Plansza::powiazPrzeszkody() {
+std::string Plansza::powiazPrzeszkody() {
+    // In record order and by the worker's rule (a partner id above 0), so
+    // that both halves tie the same elements in the same order.
     std::vector<Przeszkoda_Widok*> widoki;
-    for (const auto& [id, w] : przeszkody) widoki.push_back(w);
-    for (Przeszkoda_Widok* w : widoki) {
-        if (w->getIdObiektPowiazany() == 0) continue;
-        auto partner = przeszkody.find(w->getIdObiektPowiazany());
-        if (partner != przeszkody.end()) w->powiazObiekty(partner->second);
+    for (const DanePrzeszkody& r : danePrzeszkod) {
+        auto w = przeszkody.find(r.id);
+        if (w != przeszkody.end() && std::find(widoki.begin(), widoki.end(), w->second) == widoki.end())
+            widoki.push_back(w->second);
     }
+    for (Przeszkoda_Widok* w : widoki) {
+        if (w->getIdObiektPowiazany() <= 0) continue;
+        auto partner = przeszkody.find(w->getIdObiektPowiazany());
+        if (partner == przeszkody.end()) continue;
+        try {
+            w->powiazObiekty(partner->second);
+        } catch (const std::exception& e) {
+            return "element " + std::to_string(w->id) + ": " + e.what();
+        }
+    }
+    return {};
+}
+
+void Plansza::sprawdzIdOgniwa(std::int32_t id) const {
+    if (przeszkody.count(id))
+        throw std::invalid_argument("link id " + std::to_string(id) + " is also the id of element " + std::to_string(id));
+    if (ogniwa.count(id))
+        throw std::invalid_argument("link id " + std::to_string(id) + " is already a link of another rope");
+}
+
+void Plansza::dodajOgniwo(std::int32_t id, Przeszkoda_Widok& oczko) {
+    sprawdzIdOgniwa(id);
+    ogniwa[id] = &oczko;
 }
 
 void Plansza::dodajOgniwa() {
@@ -422,6 +461,7 @@ void Plansza::wyczyscPlansze() {
     }
     przeszkody.clear();
     ogniwa.clear();
+    warstwaLin->destroyChildren();  // cracks still playing, and anything a rope left
     usunIkonki();
     pilka = nullptr;
     warstwaTloPlanszy->destroyChildren();
@@ -640,10 +680,7 @@ double Plansza::normalizujKat(double kat) {
     return kat;
 }
 
-double Plansza::katPowrotu(double obrot, double posRot) {
-    if (std::abs(obrot - posRot) > kPi) return obrot > posRot ? posRot + 2 * kPi : posRot - 2 * kPi;
-    return posRot;
-}
+double Plansza::katPowrotu(double obrot, double posRot) { return Katy::krotszaDroga(obrot, posRot); }
 
 // ---------------------------------------------------------------- goal and score
 

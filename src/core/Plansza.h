@@ -127,6 +127,10 @@ public:
     void przesunPierscien(double x, double y) override;
     WorkerKomunikator* komunikator() override { return komunikator_; }
     void odswiezBaterie() override;
+    platform::Sprite& warstwaLinPlanszy() override { return *warstwaLin; }
+    void sprawdzIdOgniwa(std::int32_t id) const override;
+    void dodajOgniwo(std::int32_t id, Przeszkoda_Widok& oczko) override;
+    Wek2 polozeniePlanszy() const override { return Wek2(x(), y()); }
     void zdejmijZniszczony(Przeszkoda_Widok& widok) override;
 
     // What the panels ask of the board.
@@ -206,7 +210,8 @@ private:
     void ustawWarstwy();
     void utworzGrafiki();
     void wysrodkujPlansze();
-    void powiazPrzeszkody();
+    // Ties every element to its partner; what a tie refused, or empty.
+    std::string powiazPrzeszkody();
     void dodajOgniwa();
     void utworzDodatki();
     void utworzDolek();

@@ -87,3 +87,10 @@ void Przeszkoda_Fizyka::skalujPolygony() {
 }
 
 double Przeszkoda_Fizyka::rad2deg(double radians) { return radians / std::numbers::pi * 180.0; }
+
+void Przeszkoda_Fizyka::ustawPunktyZaczepu(const std::vector<Wek2>& punkty) {
+    pktZaczepu.clear();
+    for (const Wek2& p : punkty) {
+        pktZaczepu.push_back(cpv(p.x, p.y));
+    }
+}

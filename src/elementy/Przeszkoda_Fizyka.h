@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elementy/Obiekt_Fizyczny.h"
+#include "math/Wek2.h"
 
 #include <chipmunk/chipmunk.h>
 
@@ -40,6 +41,8 @@ public:
     // Multiplies every vertex by skala x odwrotnoscSkali.
     void skalujPolygony();
     static double rad2deg(double radians);
+    // pktZaczepu := `punkty` (a kind's list of PunktyZaczepu).
+    void ustawPunktyZaczepu(const std::vector<Wek2>& punkty);
 
     int id = 0;
     double skala = 1.0;

@@ -1,5 +1,9 @@
 #include "elementy/RejestrFizyki.h"
 
+#include "elementy/dynamiczne/Balon_fioletowy_powiazany_Fizyka.h"
+#include "elementy/dynamiczne/Balon_niebieski_Fizyka.h"
+#include "elementy/dynamiczne/Balon_zielony_powiazany_Fizyka.h"
+#include "elementy/dynamiczne/Balon_zolty_powiazany_Fizyka.h"
 #include "elementy/dynamiczne/ChmuraKomin_Fizyka.h"
 #include "elementy/dynamiczne/Pilka_Fizyka.h"
 #include "elementy/dynamiczne/Skrzynka_Fizyka.h"
@@ -32,6 +36,13 @@ RejestrFizyki::RejestrFizyki() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::ChmuraKomin_Fizyka", przeszkoda<ChmuraKomin_Fizyka>());
     przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Chmura_2_Fizyka", przeszkoda<Chmura_2_Fizyka>());
     przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Komin_Fizyka", przeszkoda<Komin_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zielony_powiazany_Fizyka",
+                           przeszkoda<Balon_zielony_powiazany_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zolty_powiazany_Fizyka",
+                           przeszkoda<Balon_zolty_powiazany_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_fioletowy_powiazany_Fizyka",
+                           przeszkoda<Balon_fioletowy_powiazany_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_niebieski_Fizyka", przeszkoda<Balon_niebieski_Fizyka>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](platform::physics::Space& space, SimulationWorker* worker, int id, double x,

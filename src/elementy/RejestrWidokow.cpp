@@ -2,6 +2,10 @@
 
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/Sila_Widok.h"
+#include "elementy/dynamiczne/Balon_fioletowy_powiazany_Widok.h"
+#include "elementy/dynamiczne/Balon_niebieski_Widok.h"
+#include "elementy/dynamiczne/Balon_zielony_powiazany_Widok.h"
+#include "elementy/dynamiczne/Balon_zolty_powiazany_Widok.h"
 #include "elementy/dynamiczne/ChmuraKomin_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
 #include "elementy/dynamiczne/Skrzynka_Widok.h"
@@ -41,6 +45,13 @@ RejestrWidokow::RejestrWidokow() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::ChmuraKomin_Widok", przeszkoda<ChmuraKomin_Widok>());
     przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Chmura_2_Widok", przeszkoda<Chmura_2_Widok>());
     przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Komin_Widok", przeszkoda<Komin_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zielony_powiazany_Widok",
+                           przeszkoda<Balon_zielony_powiazany_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zolty_powiazany_Widok",
+                           przeszkoda<Balon_zolty_powiazany_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_fioletowy_powiazany_Widok",
+                           przeszkoda<Balon_fioletowy_powiazany_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_niebieski_Widok", przeszkoda<Balon_niebieski_Widok>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](std::int32_t id, double x, double y, double rot, double skala,

@@ -1,5 +1,7 @@
 #include "core/ZasobyGry.h"
 
+#include "elementy/dynamiczne/Balony.h"
+#include "elementy/grafiki/PekniecieLiny.h"
 #include "elementy/dynamiczne/Skrzynki.h"
 #include "elementy/sily/Sprezyna_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
@@ -28,7 +30,13 @@ ZasobyGry elementy() {
         "manual_tekst_3_big", "manual_tekst_4", "manual_tekst_4_big", "collect_these", "500pts", "2000pts",
         "quarrosHome",
         "manual_tekst_6",                                // Manual_SzerokiePlansze
+        "lacznik_zolty", "lacznik_brazowy", "lacznik_niebieski",  // rope eyes and connectors
+        "oczko_lancucha", "lacznik_lancucha",                     // chain eyes and connectors
+        "lina",                                                   // steel cables
     };
+    for (const OpisBalonu* b : {&Balony::zielony_powiazany(), &Balony::zolty_powiazany(),
+                                &Balony::fioletowy_powiazany(), &Balony::niebieski()})
+        z.tekstury.push_back(b->tekstura);
     // Every scenery kind's picture and hook picture.
     for (const OpisScenografii& o : Scenografia::rodzaje()) {
         z.tekstury.push_back(o.tekstura);
@@ -41,11 +49,13 @@ ZasobyGry elementy() {
         "Robot_wypadanie_", "reka_machanie_", "Robot_mruganie_",                // Balon_start
         "manual__zaznaczenie_", "manual_wielkaStrzala_", "miejsceZrzutu_",  // Manual
         "rekaDrag_",                                                          // Manual_SzerokiePlansze
+        PekniecieLiny::PREFIKS,        // rope and chain cracks
     };
     z.dzwieki = {
         "22130319", "22130321",                      // Pilka_Widok hits
         "battery_achievement", "heart_achievement",  // pick-ups
         Sprezyna_Widok::DZWIEK,
+        Balony::DZWIEK_UDERZENIA,
     };
     // Every box, the pallet and the explosives: picture, hook picture, break
     // clips, hit and break sounds.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "math/Wek2.h"
 #include "platform/display/Sprite.h"
+
+#include <cstdint>
 
 class Przeszkoda_Widok;
 class Sila_Widok;
@@ -30,6 +33,16 @@ public:
     virtual void odbijPilke() = 0;
     // Redraws the energy battery of the play screen.
     virtual void odswiezBaterie() = 0;
+
+    // What ropes and chains use: the board's rope layer; its link table, into
+    // which a rope enters each eye under its link id; and the board's offset
+    // in its screen (its pan position).
+    virtual platform::Sprite& warstwaLinPlanszy() = 0;
+    // Throws std::invalid_argument naming `id` when it is already an
+    // element's id or another link's.
+    virtual void sprawdzIdOgniwa(std::int32_t id) const = 0;
+    virtual void dodajOgniwo(std::int32_t id, Przeszkoda_Widok& oczko) = 0;
+    virtual Wek2 polozeniePlanszy() const = 0;
 
     // A view of an element that the level data does not hold (a chimney's
     // smoke), made and placed as an element record without a layer.

@@ -13,16 +13,30 @@ void skonczona(double v, const char* rekord, std::int32_t id, const char* pole) 
 
 }  // namespace
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+float naFloat(double v) {
+    return std::isnan(v) ? static_cast<float>(v) : static_cast<float>(std::clamp(v, -double(FLT_MAX), double(FLT_MAX)));
+}
+
+}  // namespace
+
+double Rekordy::jakWRekordzie(double v) { return naFloat(v); }
+
 void Rekordy::zapiszPrzeszkody(platform::ByteBuffer& bufor, std::span<const RekordPrzeszkody> przeszkody) {
     bufor.clear();
     bufor.writeShort(static_cast<std::int32_t>(przeszkody.size()));
     for (const RekordPrzeszkody& r : przeszkody) {
         bufor.writeShort(r.id);
         bufor.writeName(r.klasa);
-        bufor.writeFloat(static_cast<float>(r.posX));
-        bufor.writeFloat(static_cast<float>(r.posY));
-        bufor.writeFloat(static_cast<float>(r.posRot));
-        bufor.writeFloat(static_cast<float>(r.skala));
+        bufor.writeFloat(naFloat(r.posX));
+        bufor.writeFloat(naFloat(r.posY));
+        bufor.writeFloat(naFloat(r.posRot));
+        bufor.writeFloat(naFloat(r.skala));
         bufor.writeShort(r.warstwa);
         bufor.writeShort(r.idObiektPowiazany);
         bufor.writeShort(r.dodatkowaAkcja ? 1 : 0);

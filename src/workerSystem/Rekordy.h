@@ -38,6 +38,10 @@ struct PozycjaSily {
 // as 16-bit shorts (low 16 bits kept), reals as 32-bit floats.
 class Rekordy {
 public:
+    // A real as a record carries it: rounded to a 32-bit float (values beyond
+    // the float range at its ends). Both sides start from these values.
+    static double jakWRekordzie(double v);
+
     static void zapiszPrzeszkody(platform::ByteBuffer& bufor, std::span<const RekordPrzeszkody> przeszkody);
     static void czytajPrzeszkody(platform::ByteBuffer& bufor, std::vector<RekordPrzeszkody>& przeszkody);
 

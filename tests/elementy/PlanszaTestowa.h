@@ -22,6 +22,10 @@ public:
     WorkerKomunikator* komunikator() override { return link; }
     void odbijPilke() override { wywolania.push_back("odbijPilke"); }
     void odswiezBaterie() override { wywolania.push_back("odswiezBaterie"); }
+    platform::Sprite& warstwaLinPlanszy() override { return *this; }
+    void sprawdzIdOgniwa(std::int32_t) const override {}
+    void dodajOgniwo(std::int32_t id, Przeszkoda_Widok&) override { wywolania.push_back("dodajOgniwo " + std::to_string(id)); }
+    Wek2 polozeniePlanszy() const override { return Wek2(x(), y()); }
     void utworzPrzeszkodeBezWarstwy(const DanePrzeszkody& rekord) override { dodatkowe.push_back(rekord); }
     void zdejmijZniszczony(Przeszkoda_Widok&) override { wywolania.push_back("zdejmijZniszczony"); }
 

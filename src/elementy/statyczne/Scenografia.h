@@ -4,22 +4,20 @@
 
 #include <chipmunk/chipmunk.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 // One kind of static scenery, as both halves build it: picture, picture box,
-// convex pieces (picture pixels, origin at the box's top-left, y down), label
-// and hook point.
+// convex pieces (picture pixels, origin at the box's top-left, y down) and
+// label; its hook points are in PunktyZaczepu.
 struct OpisScenografii {
     std::string rodzaj;    // kind name, as "Chmura_1"
     std::string tekstura;  // the view's picture
     double szer = 0.0, wys = 0.0;
     std::vector<std::vector<cpVect>> polygony;
     std::string nazwa;
-    std::optional<Wek2> pktZaczepu;  // none: the base's (0, -30)
-    Wek2 przesuniecieDlaGrafiki;     // hook-picture offset, view only
-    std::string teksturaZaczepu;     // empty: the base's "zaczep"
+    Wek2 przesuniecieDlaGrafiki;  // hook-picture offset, view only
+    std::string teksturaZaczepu;  // empty: the base's "zaczep"
 };
 
 // Every static scenery kind: clouds, pipes, anchors, the ladder and the sun,

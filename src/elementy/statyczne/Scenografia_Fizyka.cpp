@@ -1,5 +1,7 @@
 #include "elementy/statyczne/Scenografia_Fizyka.h"
 
+#include "elementy/PunktyZaczepu.h"
+
 
 Scenografia_Fizyka::Scenografia_Fizyka(const OpisScenografii& opis, platform::physics::Space&,
                                        SimulationWorker* simulationWorker, int id, double posX, double posY, double kat,
@@ -11,9 +13,7 @@ Scenografia_Fizyka::Scenografia_Fizyka(const OpisScenografii& opis, platform::ph
     polygony = opis.polygony;
     nazwa = opis.nazwa;
     typ = "statyk";
-    if (opis.pktZaczepu) {
-        pktZaczepu = {cpv(opis.pktZaczepu->x, opis.pktZaczepu->y)};
-    }
+    ustawPunktyZaczepu(PunktyZaczepu::rodzaju(opis.rodzaj));
     wysrodkujPolygony();
     skalujPolygony();
     utworzCialo(platform::physics::BodyType::Static);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "elementy/dynamiczne/Balon_powiazany_Widok.h"
+
+// The purple tied balloon.
+class Balon_fioletowy_powiazany_Widok : public Balon_powiazany_Widok {
+public:
+    Balon_fioletowy_powiazany_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
+                   std::int32_t idObiektPowiazany = -1)
+        : Balon_powiazany_Widok(Balony::fioletowy_powiazany(), id, posX, posY, kat, skala, warstwa, idObiektPowiazany) {}
+};

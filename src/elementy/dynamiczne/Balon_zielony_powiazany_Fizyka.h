@@ -1,0 +1,12 @@
+#pragma once
+
+#include "elementy/dynamiczne/Balon_powiazany_Fizyka.h"
+
+// The green tied balloon.
+class Balon_zielony_powiazany_Fizyka : public Balon_powiazany_Fizyka {
+public:
+    Balon_zielony_powiazany_Fizyka(platform::physics::Space& space, SimulationWorker* simulationWorker, int id, double posX,
+                    double posY, double kat, double skala, int warstwa, int idObiektPowiazany = -1)
+        : Balon_powiazany_Fizyka(Balony::zielony_powiazany(), space, simulationWorker, id, posX, posY, kat, skala, warstwa,
+                                 idObiektPowiazany) {}
+};
