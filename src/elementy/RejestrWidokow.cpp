@@ -6,8 +6,11 @@
 #include "elementy/grafiki/Bateria.h"
 #include "elementy/grafiki/PrzeciagalnyImage.h"
 #include "elementy/grafiki/Serce.h"
+#include "elementy/sily/Magnes_Widok.h"
 #include "elementy/sily/Pochylnia_Widok.h"
+#include "elementy/sily/Spowalniacz_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
+#include "elementy/sily/Wiatrak_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
 #include "elementy/statyczne/Scenografia_Widok.h"
 
@@ -28,6 +31,9 @@ RejestrWidokow::RejestrWidokow() {
     }
     sily.zarejestruj(std::string(Sprezyna_Widok::KLASA) + std::string(SUFIKS), sila<Sprezyna_Widok>());
     sily.zarejestruj(std::string(Pochylnia_Widok::KLASA) + std::string(SUFIKS), sila<Pochylnia_Widok>());
+    sily.zarejestruj(std::string(Magnes_Widok::KLASA) + std::string(SUFIKS), sila<Magnes_Widok>());
+    sily.zarejestruj(std::string(Wiatrak_Widok::KLASA) + std::string(SUFIKS), sila<Wiatrak_Widok>());
+    sily.zarejestruj(std::string(Spowalniacz_Widok::KLASA) + std::string(SUFIKS), sila<Spowalniacz_Widok>());
 
     grafiki.zarejestruj(PrzeciagalnyImage::KLASA, grafika<PrzeciagalnyImage>());
     grafiki.zarejestruj(Serce::KLASA, dodatek<Serce>());

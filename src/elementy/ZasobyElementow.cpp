@@ -1,6 +1,10 @@
 #include "core/ZasobyGry.h"
 
+#include "elementy/grafiki/StrzalkaMagnesBlue.h"
+#include "elementy/grafiki/StrzalkaMagnesRed.h"
+#include "elementy/sily/Spowalniacz_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
+#include "elementy/sily/Wiatrak_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
 
 namespace zasoby {
@@ -14,6 +18,9 @@ ZasobyGry elementy() {
         "serce_czerwone",                                // grafiki::Serce
         "StrzalkiZestaw",                                // StrzalkiZestaw
         "pochylnia",                                     // Pochylnia_Widok
+        "magnes", "magnes_obwodka_kropka",               // Magnes_Widok
+        "strzalka_wiatraka",                             // StrzalkaWiatraka
+        "Spowalniacz",                                   // Spowalniacz_Widok
     };
     // Every scenery kind's picture and hook picture.
     for (const OpisScenografii& o : Scenografia::rodzaje()) {
@@ -23,13 +30,16 @@ ZasobyGry elementy() {
     z.prefiksy = {
         "blur1_", "blur2_", "blur3_",  // Pilka_Widok trails
         "sila_sprezyna_",              // Sprezyna_Widok
+        StrzalkaMagnesRed::WYGLAD.klip, StrzalkaMagnesBlue::WYGLAD.klip,
+        "wiatrak_obrot_", "wiatrak_blur_",  // Wiatrak_Widok
     };
     z.dzwieki = {
         "22130319", "22130321",                      // Pilka_Widok hits
         "battery_achievement", "heart_achievement",  // pick-ups
         Sprezyna_Widok::DZWIEK,
+        Wiatrak_Widok::DZWIEK_STARTU, Wiatrak_Widok::DZWIEK_PETLI,
     };
-    z.czasteczki = {"particle_bateria", "particle_serce"};
+    z.czasteczki = {"particle_bateria", "particle_serce", Spowalniacz_Widok::CZASTECZKI};
     return z;
 }
 
