@@ -30,11 +30,13 @@ void Obiekt_Fizyczny::utworzCialo(platform::physics::BodyType typCiala) {
     masa = body.mass();
 }
 
+void Obiekt_Fizyczny::skalujKsztalty(double wzgledemZbudowanych) {
+    body.scaleShapes(wzgledemZbudowanych);
+    masa = body.mass();
+}
+
 void Obiekt_Fizyczny::velocity(double vx, double vy) { body.setVelocity({vx, vy}); }
 
-void Obiekt_Fizyczny::polozenieIKat(double x, double y, double rotation) {
-    body.setPosition({x, y});
-    body.setAngle(rotation);
-}
+void Obiekt_Fizyczny::polozenieIKat(double x, double y, double rotation) { body.setPose({x, y}, rotation); }
 
 double Obiekt_Fizyczny::deg2rad(double degrees) { return degrees / 180.0 * std::numbers::pi; }

@@ -51,4 +51,6 @@ protected:
     // One shape per polygon with materialKsztaltow, then the body type; masa
     // is the mass the shapes give.
     void utworzCialo(platform::physics::BodyType typCiala);
+    // Scales the shapes relative to the shapes as built; masa follows.
+    void skalujKsztalty(double wzgledemZbudowanych);
 };

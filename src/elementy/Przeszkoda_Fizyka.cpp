@@ -63,7 +63,7 @@ void Przeszkoda_Fizyka::powiazObiekty(Przeszkoda_Fizyka* partner) { obiektPowiaz
 void Przeszkoda_Fizyka::skaluj(double nowaSkala) {
     skala = nowaSkala;
     skalaKsztaltow_ *= nowaSkala * odwrotnoscSkali;
-    body.scaleShapes(skalaKsztaltow_);
+    skalujKsztalty(skalaKsztaltow_);
     odwrotnoscSkali = 1.0 / nowaSkala;
 }
 

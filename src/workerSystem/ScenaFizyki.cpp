@@ -33,7 +33,7 @@ double ScenaFizyki::deg2rad(double degrees) { return degrees / 180.0 * std::numb
 double ScenaFizyki::wartoscBezwzgledna(double v) { return Konwersja::wartoscBezwzgledna(v); }
 
 void ScenaFizyki::nowaPrzestrzen() {
-    auto nowa = std::make_unique<Space>(grawitacja, ITERACJE);
+    auto nowa = std::make_unique<Space>(grawitacja, SOLVER);
     nowa->setContactListener(typKolizji, typKolizji, [this](Body& a, Body& b) { onKolizja(a, b); });
     space_ = std::move(nowa);  // the old space takes everything out as it goes
     space_->add(kotwica_);

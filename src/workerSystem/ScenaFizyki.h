@@ -21,7 +21,12 @@ class SimulationWorker;
 class ScenaFizyki {
 public:
     static constexpr double KROK = 1.0 / 120.0;
-    static constexpr int ITERACJE = 10;
+    // How each sub-step is solved; chosen by measurement (physics README):
+    // two engine steps of 1/240 s with 12 iterations each (the 10 velocity
+    // and 14 position passes of a step), soft joint error correction, and
+    // no contacts between two bodies a joint holds together.
+    static constexpr platform::physics::Solver SOLVER{
+        .iterations = 12, .substeps = 2, .jointErrorBias = 0.5, .jointedBodiesCollide = false};
     static constexpr cpCollisionType typKolizji = 1;
 
     explicit ScenaFizyki(SimulationWorker& simulationWorker);

@@ -246,9 +246,11 @@ TEST(ScenaFizykiPhysics, BallFallsAsTheSteppedIntegrationUnderGravity600) {
         s.wyslij(MessageType::STEP);
         ramka = Ramka::czytaj(s.odbierz().back());
     }
-    // 120 sub-steps of 1/120 s, each moving by the velocity before gravity adds 5.
-    const double dt = 1.0 / 120.0;
-    const double expected = 600 * dt * dt * 120 * 119 / 2;
+    // 120 sub-steps of 1/120 s, each solved as the solver's engine steps,
+    // each moving by the velocity before gravity adds its share.
+    const int n = 120 * ScenaFizyki::SOLVER.substeps;
+    const double dt = 1.0 / n;
+    const double expected = 600 * dt * dt * n * (n - 1) / 2;
     ASSERT_NE(ramka.znajdz(0), nullptr);
     EXPECT_NEAR(ramka.znajdz(0)->y, expected, 1.0);
     EXPECT_NEAR(ramka.znajdz(0)->y, 0.5 * 600 * 1.0, 3.0);  // and close to free fall
@@ -400,7 +402,8 @@ TEST(ScenaFizykiContacts, DestructibleElementBreaksOnceAtItsStrength) {
 }
 
 // Only scenery shapes carry the record's scale; skaluj scales relative to the
-// scale the shapes already carry, so a return to 1 gives the shapes as built.
+// scale the shapes already carry, so a return to 1 gives the shapes as built,
+// and masa (which rates hits) is what the new area weighs.
 TEST(PrzeszkodaFizykaScale, SkalujIsRelativeToTheScaleTheShapesCarry) {
     struct Case {
         const char* name;
@@ -427,12 +430,18 @@ TEST(PrzeszkodaFizykaScale, SkalujIsRelativeToTheScaleTheShapesCarry) {
             }
             return a;
         };
+        const double gestosc = e.materialKsztaltow.density / 1000;
         EXPECT_EQ(e.skala, c.skala);
         EXPECT_NEAR(pole(), c.area, 1e-9 * c.area);
+        EXPECT_NEAR(e.masa, c.area * gestosc, 1e-9);
         for (const auto& [skala, area] : c.kroki) {
             e.skaluj(skala);
             EXPECT_EQ(e.skala, skala);
             EXPECT_NEAR(pole(), area, 1e-9 * area);
+            EXPECT_NEAR(e.masa, area * gestosc, 1e-9);
+            if (e.body.type() == platform::physics::BodyType::Dynamic) {
+                EXPECT_NEAR(cpBodyGetMass(e.body.raw()), area * gestosc, 1e-9);
+            }
         }
     }
 }

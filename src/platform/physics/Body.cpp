@@ -1,5 +1,6 @@
 #include "platform/physics/Body.h"
 
+#include "platform/physics/Finite.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Space.h"
 
@@ -28,6 +29,7 @@ Shape& Body::addCircle(double radius, cpVect offset, const Material& material) {
         throw std::logic_error("Body: shapes are added before the body enters a space");
     }
     shapes_.push_back(std::unique_ptr<Shape>(new Shape(*this, radius, offset, material)));
+    shapes_.back()->setCollisionType(collisionType_);
     return *shapes_.back();
 }
 
@@ -36,6 +38,7 @@ Shape& Body::addPolygon(std::span<const cpVect> vertices, const Material& materi
         throw std::logic_error("Body: shapes are added before the body enters a space");
     }
     shapes_.push_back(std::unique_ptr<Shape>(new Shape(*this, vertices, material)));
+    shapes_.back()->setCollisionType(collisionType_);
     return *shapes_.back();
 }
 
@@ -44,6 +47,27 @@ void Body::build(BodyType type) {
         throw std::logic_error("Body: built before it enters a space");
     }
     type_ = type;
+    rolls_ = false;
+    if (type == BodyType::Dynamic) {
+        for (const auto& shape : shapes_) {
+            rolls_ = rolls_ || (shape->kind() == Shape::Kind::Circle && shape->material().rollingFriction > 0.0);
+        }
+    }
+    switch (type) {
+        case BodyType::Static:
+            cpBodySetType(body_, CP_BODY_TYPE_STATIC);
+            break;
+        case BodyType::Kinematic:
+            cpBodySetType(body_, CP_BODY_TYPE_KINEMATIC);
+            break;
+        case BodyType::Dynamic:
+            cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
+            break;
+    }
+    updateMass();
+}
+
+void Body::updateMass() {
     mass_ = 0.0;
     cpVect weighted = cpvzero;
     for (const auto& shape : shapes_) {
@@ -57,65 +81,77 @@ void Body::build(BodyType type) {
         const double m = shape->mass();
         moment_ += shape->momentAboutCentroid(m) + m * cpvlengthsq(cpvsub(shape->centroid(), centroid_));
     }
-    rolls_ = false;
-    if (type == BodyType::Dynamic) {
-        for (const auto& shape : shapes_) {
-            rolls_ = rolls_ || (shape->kind() == Shape::Kind::Circle && shape->material().rollingFriction > 0.0);
-        }
-    }
-
-    switch (type) {
-        case BodyType::Static:
-            cpBodySetType(body_, CP_BODY_TYPE_STATIC);
-            break;
-        case BodyType::Kinematic:
-            cpBodySetType(body_, CP_BODY_TYPE_KINEMATIC);
-            break;
-        case BodyType::Dynamic:
-            cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
-            // A shapeless dynamic body still needs a usable mass for the solver.
-            cpBodySetMass(body_, mass_ > 0.0 ? mass_ : 1.0);
-            cpBodySetMoment(body_, moment_ > 0.0 ? moment_ : 1.0);
-            cpBodySetCenterOfGravity(body_, centroid_);
-            break;
+    if (type_ == BodyType::Dynamic) {
+        // A shapeless dynamic body still needs a usable mass for the solver.
+        cpBodySetMass(body_, mass_ > 0.0 ? mass_ : 1.0);
+        cpBodySetMoment(body_, moment_ > 0.0 ? moment_ : 1.0);
+        cpBodySetCenterOfGravity(body_, centroid_);
     }
 }
 
 void Body::scaleShapes(double factor) {
+    if (!(finite(factor, "Body shape scale") > 0.0)) {
+        throw std::invalid_argument("Body shape scale must be positive");
+    }
     for (const auto& shape : shapes_) {
         shape->scale(factor);
     }
-    if (space_ && type_ == BodyType::Static) {
-        cpSpaceReindexShapesForBody(space_->raw(), body_);
-    }
+    updateMass();
+    reindexStatic();
 }
 
 void Body::setCollisionType(cpCollisionType type) {
+    collisionType_ = type;
     for (const auto& shape : shapes_) {
         shape->setCollisionType(type);
     }
 }
 
 void Body::setPosition(cpVect position) {
-    cpBodySetPosition(body_, position);
-    if (space_ && type_ == BodyType::Static && !space_->locked()) {
-        cpSpaceReindexShapesForBody(space_->raw(), body_);
-    }
+    cpBodySetPosition(body_, finite(position, "Body position"));
+    reindexStatic();
 }
 
 void Body::setAngle(double radians) {
+    cpBodySetAngle(body_, finite(radians, "Body angle"));
+    reindexStatic();
+}
+
+void Body::setPose(cpVect position, double radians) {
+    finite(position, "Body position");
+    finite(radians, "Body angle");
+    cpBodySetPosition(body_, position);
     cpBodySetAngle(body_, radians);
-    if (space_ && type_ == BodyType::Static && !space_->locked()) {
-        cpSpaceReindexShapesForBody(space_->raw(), body_);
+    reindexStatic();
+}
+
+void Body::reindexStatic() {
+    if (space_ && type_ == BodyType::Static) {
+        // Inside a step the index is rebuilt once the sub-step is over.
+        space_->postStep([this] {
+            if (space_) {
+                cpSpaceReindexShapesForBody(space_->raw(), body_);
+            }
+        });
     }
 }
 
+void Body::setVelocity(cpVect velocity) { cpBodySetVelocity(body_, finite(velocity, "Body velocity")); }
+
+void Body::setAngularVelocity(double w) { cpBodySetAngularVelocity(body_, finite(w, "Body angular velocity")); }
+
+void Body::setTorque(double torque) { cpBodySetTorque(body_, finite(torque, "Body torque")); }
+
+void Body::setForce(cpVect force) { cpBodySetForce(body_, finite(force, "Body force")); }
+
 void Body::applyImpulse(cpVect impulse) {
-    cpBodyApplyImpulseAtWorldPoint(body_, impulse, cpBodyLocalToWorld(body_, cpBodyGetCenterOfGravity(body_)));
+    cpBodyApplyImpulseAtWorldPoint(body_, finite(impulse, "Body impulse"),
+                                   cpBodyLocalToWorld(body_, cpBodyGetCenterOfGravity(body_)));
 }
 
 void Body::applyImpulseAtWorldPoint(cpVect impulse, cpVect point) {
-    cpBodyApplyImpulseAtWorldPoint(body_, impulse, point);
+    finite(impulse, "Body impulse");
+    cpBodyApplyImpulseAtWorldPoint(body_, impulse, finite(point, "Body impulse point"));
 }
 
 }  // namespace platform::physics

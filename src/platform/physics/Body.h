@@ -21,7 +21,10 @@ enum class BodyType { Dynamic, Kinematic, Static };
 // shapes then, and stay finite for static and kinematic bodies too. A body
 // belongs to at most one space; it enters and leaves with its shapes, and
 // leaving takes its joints out of the space as well. A body is never
-// destroyed while its space is inside a step.
+// destroyed while its space is inside a step. Every real number given to a
+// body (pose, velocities, forces, impulses, geometry, scale) must be finite
+// and within float range, or std::invalid_argument is thrown and nothing
+// changes.
 class Body {
 public:
     Body();
@@ -39,20 +42,25 @@ public:
     double moment() const { return moment_; }
     cpVect centroid() const { return centroid_; }
     const std::vector<std::unique_ptr<Shape>>& shapes() const { return shapes_; }
-    // Scales every shape about the body's origin, relative to the shapes as built.
+    // Scales every shape about the body's origin, relative to the shapes as
+    // built; mass, centroid and moment follow the new shapes.
     void scaleShapes(double factor);
+    // The body's collision type: every shape has it, those added later too.
     void setCollisionType(cpCollisionType type);
+    cpCollisionType collisionType() const { return collisionType_; }
 
     cpVect position() const { return cpBodyGetPosition(body_); }
     void setPosition(cpVect position);
     double angle() const { return cpBodyGetAngle(body_); }
     void setAngle(double radians);
+    // Position and angle together: both are checked before either is set.
+    void setPose(cpVect position, double radians);
     cpVect velocity() const { return cpBodyGetVelocity(body_); }
-    void setVelocity(cpVect velocity) { cpBodySetVelocity(body_, velocity); }
+    void setVelocity(cpVect velocity);
     double angularVelocity() const { return cpBodyGetAngularVelocity(body_); }
-    void setAngularVelocity(double w) { cpBodySetAngularVelocity(body_, w); }
-    void setTorque(double torque) { cpBodySetTorque(body_, torque); }
-    void setForce(cpVect force) { cpBodySetForce(body_, force); }
+    void setAngularVelocity(double w);
+    void setTorque(double torque);
+    void setForce(cpVect force);
     // An impulse (world coordinates) at the centre of gravity: no spin.
     void applyImpulse(cpVect impulse);
     void applyImpulseAtWorldPoint(cpVect impulse, cpVect point);
@@ -70,6 +78,12 @@ public:
 private:
     friend class Space;
     friend class Joint;
+    // Mass, centroid and moment from the shapes as they are; a dynamic body
+    // hands them to the engine.
+    void updateMass();
+    // A static body's shapes are indexed where they were: moving or scaling
+    // one rebuilds its index entries.
+    void reindexStatic();
 
     cpBody* body_;
     BodyType type_ = BodyType::Dynamic;
@@ -81,6 +95,7 @@ private:
     double moment_ = 0.0;
     cpVect centroid_{0, 0};
     bool rolls_ = false;
+    cpCollisionType collisionType_ = 0;
 };
 
 }  // namespace platform::physics

@@ -13,24 +13,42 @@ class Space;
 // a pivot. A finite break force makes it breakable: after a sub-step in which
 // impulse / dt exceeded it, the space takes it out and tells its break
 // listeners. The object stays with its owner and can be added again.
+// Anchors and lengths must be finite (std::invalid_argument otherwise).
 class Joint {
 public:
+    // How close to its longest a rope joint counts as taut (px).
+    static constexpr double kTautTolerance = 0.05;
+
+    // Keeps the anchors (body-local) between min and max apart. With min =
+    // max it is rigid and always acts (a pin); with min < max it acts only
+    // while the distance is outside that range, like a rope.
     static std::unique_ptr<Joint> distance(Body& a, Body& b, cpVect anchorA, cpVect anchorB, double min, double max);
     static std::unique_ptr<Joint> pivot(Body& a, Body& b, cpVect anchorA, cpVect anchorB);
     ~Joint();
     Joint(const Joint&) = delete;
     Joint& operator=(const Joint&) = delete;
 
-    void setBreakForce(double force) { breakForce_ = force; }
+    // Infinity (the default) never breaks.
+    void setBreakForce(double force);
     double breakForce() const { return breakForce_; }
     bool breakable() const;
     // The impulse the solver applied in the last sub-step.
     double impulse() const { return cpConstraintGetImpulse(constraint_); }
 
+    cpVect anchorA() const { return anchorA_; }
+    cpVect anchorB() const { return anchorB_; }
+    double minLength() const { return min_; }
+    double maxLength() const { return max_; }
+    // The anchors' distance now (0 for a joint whose body is gone).
+    double length() const;
+
     Body* bodyA() const { return a_; }
     Body* bodyB() const { return b_; }
+    // The space the joint was added to; it is active once both bodies are
+    // in that space too, and waiting for them until then.
     Space* space() const { return space_; }
-    bool active() const { return space_ != nullptr; }
+    bool active() const { return space_ != nullptr && !waiting_; }
+    bool waiting() const { return waiting_; }
     void* userData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
     cpConstraint* raw() const { return constraint_; }
@@ -38,13 +56,18 @@ public:
 private:
     friend class Body;
     friend class Space;
-    Joint(Body& a, Body& b, cpConstraint* constraint);
+    Joint(Body& a, Body& b, cpConstraint* constraint, cpVect anchorA, cpVect anchorB, double min, double max);
+    static void holdTaut(cpConstraint* c, cpSpace* space);
+    static void restoreLength(cpConstraint* c, cpSpace* space);
     void forgetBody(Body& body);
 
     Body* a_;
     Body* b_;
     cpConstraint* constraint_;
+    cpVect anchorA_, anchorB_;
+    double min_, max_;
     Space* space_ = nullptr;
+    bool waiting_ = false;
     double breakForce_ = INFINITY;
     void* userData_ = nullptr;
 };

@@ -7,11 +7,17 @@ namespace platform::physics {
 // Surface and mass properties of a shape. Density is grams per square pixel:
 // a shape weighs density x area / 1000 (kilograms).
 //
-// Combining rule, applied to every contact in pre-solve: each coefficient of
-// a contact is the geometric mean of the two shapes' values, so two shapes of
-// one material keep that material's value. Chipmunk has one friction
-// coefficient per contact; the dynamic friction is used for it, the static
-// friction is kept for callers but does not enter the solver.
+// Combining rule, applied to every contact in each sub-step's pre-solve
+// (the engine solves one friction coefficient per contact):
+// - restitution: the geometric mean of the two elasticities;
+// - friction: the geometric mean of the two static frictions while the
+//   surfaces do not slide at the contact (relative tangential speed at most
+//   kSlidingSpeed), else the geometric mean of the two dynamic frictions.
+//   A body at rest or rolling without slipping holds by static friction; one
+//   that slides is slowed by dynamic friction.
+// - rolling friction belongs to the rolling circle alone: a dynamic circle
+//   of rolling friction r pressed by a normal impulse N loses r x N x radius
+//   of angular impulse per sub-step whatever it rolls on.
 struct Material {
     double elasticity = 0.4;
     double dynamicFriction = 0.6;
@@ -20,8 +26,13 @@ struct Material {
     double rollingFriction = 0.005;
 
     static double combine(double a, double b) { return std::sqrt(std::fabs(a * b)); }
+    static double friction(const Material& a, const Material& b, bool sliding) {
+        return sliding ? combine(a.dynamicFriction, b.dynamicFriction) : combine(a.staticFriction, b.staticFriction);
+    }
 };
 
 inline constexpr double kMassPerDensityArea = 1.0 / 1000.0;
+// Relative tangential speed (px/s) above which a contact slides.
+inline constexpr double kSlidingSpeed = 2.0;
 
 }  // namespace platform::physics

@@ -1,6 +1,7 @@
 #include "platform/physics/Shape.h"
 
 #include "platform/physics/Body.h"
+#include "platform/physics/Finite.h"
 
 #include <chipmunk/chipmunk_unsafe.h>
 
@@ -9,10 +10,11 @@
 namespace platform::physics {
 
 Shape::Shape(Body& body, double radius, cpVect offset, const Material& material)
-    : body_(body), kind_(Kind::Circle), material_(material), baseRadius_(radius), baseOffset_(offset) {
-    if (!(radius > 0.0) || !std::isfinite(radius)) {
+    : body_(body), kind_(Kind::Circle), material_(checked(material)), baseRadius_(radius), baseOffset_(offset) {
+    if (!(finite(radius, "Shape circle radius") > 0.0)) {
         throw std::invalid_argument("Shape: a circle needs a positive radius");
     }
+    finite(offset, "Shape circle offset");
     shape_ = cpCircleShapeNew(body.raw(), radius, offset);
     cpShapeSetUserData(shape_, this);
     cpShapeSetElasticity(shape_, material.elasticity);
@@ -21,17 +23,17 @@ Shape::Shape(Body& body, double radius, cpVect offset, const Material& material)
 }
 
 Shape::Shape(Body& body, std::span<const cpVect> vertices, const Material& material)
-    : body_(body), kind_(Kind::Polygon), material_(material) {
+    : body_(body), kind_(Kind::Polygon), material_(checked(material)) {
     if (vertices.size() < 3) {
         throw std::invalid_argument("Shape: a polygon needs at least three vertices");
     }
     for (const cpVect& v : vertices) {
-        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
-            throw std::invalid_argument("Shape: polygon vertex is not finite");
-        }
+        finite(v, "Shape polygon vertex");
     }
     std::vector<cpVect> input(vertices.begin(), vertices.end());
-    baseVertices_.resize(input.size());
+    // The hull reads one vertex past the points it is given (the pivot of an
+    // empty partition): one spare slot.
+    baseVertices_.resize(input.size() + 1);
     const int count = cpConvexHull(static_cast<int>(input.size()), input.data(), baseVertices_.data(), nullptr, 0.0);
     baseVertices_.resize(static_cast<std::size_t>(count));
     if (count < 3 || !(cpAreaForPoly(count, baseVertices_.data(), 0.0) > 0.0)) {
@@ -45,6 +47,15 @@ Shape::Shape(Body& body, std::span<const cpVect> vertices, const Material& mater
 }
 
 Shape::~Shape() { cpShapeFree(shape_); }
+
+const Material& Shape::checked(const Material& m) {
+    finiteNotNegative(m.elasticity, "Material elasticity");
+    finiteNotNegative(m.dynamicFriction, "Material dynamic friction");
+    finiteNotNegative(m.staticFriction, "Material static friction");
+    finiteNotNegative(m.density, "Material density");
+    finiteNotNegative(m.rollingFriction, "Material rolling friction");
+    return m;
+}
 
 Shape* Shape::fromRaw(const cpShape* shape) { return static_cast<Shape*>(cpShapeGetUserData(shape)); }
 
@@ -86,7 +97,7 @@ void Shape::setCollisionType(cpCollisionType type) { cpShapeSetCollisionType(sha
 cpCollisionType Shape::collisionType() const { return cpShapeGetCollisionType(shape_); }
 
 void Shape::scale(double factor) {
-    if (!(factor > 0.0) || !std::isfinite(factor)) {
+    if (!(finite(factor, "Shape scale") > 0.0)) {
         throw std::invalid_argument("Shape: scale must be positive");
     }
     scale_ = factor;

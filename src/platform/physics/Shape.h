@@ -47,6 +47,7 @@ private:
     friend class Body;
     Shape(Body& body, double radius, cpVect offset, const Material& material);
     Shape(Body& body, std::span<const cpVect> vertices, const Material& material);
+    static const Material& checked(const Material& material);
 
     Body& body_;
     Kind kind_;

@@ -1,25 +1,28 @@
 #include "platform/physics/Space.h"
 
 #include "platform/physics/Body.h"
+#include "platform/physics/Finite.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Material.h"
 #include "platform/physics/Shape.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace platform::physics {
 
-Space::Space(cpVect gravity, int iterations) : space_(cpSpaceNew()) {
-    cpSpaceSetGravity(space_, gravity);
-    cpSpaceSetIterations(space_, iterations);
+Space::Space(cpVect gravity, int iterations) : Space(gravity, Solver{.iterations = iterations}) {}
+
+Space::Space(cpVect gravity, const Solver& solver) : space_(cpSpaceNew()) {
+    setGravity(gravity);
+    setSolver(solver);
     cpSpaceSetSleepTimeThreshold(space_, INFINITY);  // sleeping off
     cpSpaceSetUserData(space_, this);
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
     handler->preSolveFunc = &Space::preSolveTrampoline;
     handler->userData = this;
-    pairs_.reserve(256);
     pending_.reserve(32);
     broken_.reserve(16);
 }
@@ -27,6 +30,9 @@ Space::Space(cpVect gravity, int iterations) : space_(cpSpaceNew()) {
 Space::~Space() {
     tearingDown_ = true;
     stepping_ = false;
+    while (!waiting_.empty()) {
+        remove(*waiting_.back());
+    }
     while (!joints_.empty()) {
         remove(*joints_.back());
     }
@@ -38,12 +44,14 @@ Space::~Space() {
 
 bool Space::contains(const Body& body) const { return body.space_ == this; }
 
+// Inside a step every change is queued as it is, and checked when it runs,
+// after the changes queued before it.
 void Space::add(Body& body) {
-    if (body.space_ == this) {
+    if (stepping_) {
+        postStep([this, &body] { add(body); });
         return;
     }
-    if (stepping_) {
-        postStep(&body, [this, &body] { add(body); });
+    if (body.space_ == this) {
         return;
     }
     if (body.space_) {
@@ -55,14 +63,24 @@ void Space::add(Body& body) {
     }
     body.space_ = this;
     bodies_.push_back(&body);
+    // Joints that waited for this body, in the order they were added.
+    for (std::size_t i = 0; i < waiting_.size();) {
+        Joint& joint = *waiting_[i];
+        if (joint.a_->space_ == this && joint.b_->space_ == this) {
+            waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+            enterSolver(joint);
+        } else {
+            ++i;
+        }
+    }
 }
 
 void Space::remove(Body& body) {
-    if (body.space_ != this) {
+    if (stepping_) {
+        postStep([this, &body] { remove(body); });
         return;
     }
-    if (stepping_) {
-        postStep(&body, [this, &body] { remove(body); });
+    if (body.space_ != this) {
         return;
     }
     for (Joint* joint : body.joints_) {
@@ -79,58 +97,120 @@ void Space::remove(Body& body) {
 }
 
 void Space::add(Joint& joint) {
-    if (joint.space_ == this || !joint.a_ || !joint.b_) {
+    if (stepping_) {
+        postStep([this, &joint] { add(joint); });
         return;
     }
-    if (stepping_) {
-        postStep(&joint, [this, &joint] { add(joint); });
+    if (joint.space_ == this) {
         return;
+    }
+    if (!joint.a_ || !joint.b_) {
+        throw std::logic_error("Space: a joint whose body is gone cannot be added");
+    }
+    for (const Body* body : {joint.a_, joint.b_}) {
+        if (body->space_ && body->space_ != this) {
+            throw std::logic_error("Space: a joint is added to a space while one of its bodies is in another");
+        }
     }
     if (joint.space_) {
         joint.space_->remove(joint);
     }
-    cpSpaceAddConstraint(space_, joint.raw());
     joint.space_ = this;
+    if (joint.a_->space_ == this && joint.b_->space_ == this) {
+        enterSolver(joint);
+    } else {
+        joint.waiting_ = true;
+        waiting_.push_back(&joint);
+    }
+}
+
+void Space::setGravity(cpVect gravity) { cpSpaceSetGravity(space_, finite(gravity, "Space gravity")); }
+
+void Space::setSolver(const Solver& solver) {
+    if (solver.iterations < 1 || solver.substeps < 1) {
+        throw std::invalid_argument("Space: the solver needs at least one iteration and one engine step");
+    }
+    finiteNotNegative(solver.collisionBias, "Solver collision bias");
+    finiteNotNegative(solver.collisionSlop, "Solver collision slop");
+    finiteNotNegative(solver.jointErrorBias, "Solver joint error bias");
+    for (double limit : {solver.jointMaxBias, solver.jointMaxForce}) {
+        if (std::isnan(limit) || limit < 0.0) {
+            throw std::invalid_argument("Solver joint limits are numbers of at least 0 (infinity: no limit)");
+        }
+    }
+    solver_ = solver;
+    cpSpaceSetIterations(space_, solver.iterations);
+    cpSpaceSetCollisionBias(space_, solver.collisionBias);
+    cpSpaceSetCollisionSlop(space_, solver.collisionSlop);
+    for (Joint* joint : joints_) {
+        applySolver(*joint);
+    }
+}
+
+void Space::applySolver(Joint& joint) const {
+    cpConstraintSetErrorBias(joint.raw(), solver_.jointErrorBias);
+    cpConstraintSetMaxBias(joint.raw(), solver_.jointMaxBias);
+    cpConstraintSetMaxForce(joint.raw(), solver_.jointMaxForce);
+    cpConstraintSetCollideBodies(joint.raw(), solver_.jointedBodiesCollide);
+}
+
+void Space::enterSolver(Joint& joint) {
+    joint.waiting_ = false;
+    applySolver(joint);
+    cpSpaceAddConstraint(space_, joint.raw());
     joints_.push_back(&joint);
 }
 
 void Space::remove(Joint& joint) {
+    if (stepping_) {
+        postStep([this, &joint] { remove(joint); });
+        return;
+    }
     if (joint.space_ != this) {
         return;
     }
-    if (stepping_) {
-        postStep(&joint, [this, &joint] { remove(joint); });
+    joint.space_ = nullptr;
+    if (joint.waiting_) {
+        joint.waiting_ = false;
+        waiting_.erase(std::find(waiting_.begin(), waiting_.end(), &joint));
         return;
     }
     cpSpaceRemoveConstraint(space_, joint.raw());
-    joint.space_ = nullptr;
     joints_.erase(std::find(joints_.begin(), joints_.end(), &joint));
 }
 
 void Space::setContactListener(cpCollisionType a, cpCollisionType b, ContactListener begin,
                                ContactListener separate) {
-    begin_ = std::move(begin);
-    separate_ = std::move(separate);
+    for (const auto& listener : listeners_) {
+        if (listener->a == a && listener->b == b) {
+            listener->begin = std::move(begin);
+            listener->separate = std::move(separate);
+            return;
+        }
+        if (listener->a == b && listener->b == a) {
+            // The same pair seen from the other side: the callbacks take the bodies swapped.
+            listener->begin = [f = std::move(begin)](Body& x, Body& y) { if (f) f(y, x); };
+            listener->separate = [f = std::move(separate)](Body& x, Body& y) { if (f) f(y, x); };
+            return;
+        }
+    }
+    listeners_.push_back(std::make_unique<Listener>(Listener{this, a, b, std::move(begin), std::move(separate), {}}));
+    listeners_.back()->pairs.reserve(64);
     cpCollisionHandler* handler = cpSpaceAddCollisionHandler(space_, a, b);
     handler->beginFunc = &Space::beginTrampoline;
     handler->separateFunc = &Space::separateTrampoline;
     handler->preSolveFunc = &Space::preSolveTrampoline;
-    handler->userData = this;
+    handler->userData = listeners_.back().get();
 }
 
 void Space::addBreakListener(BreakListener listener) { breakListeners_.push_back(std::move(listener)); }
 
-void Space::postStep(const void* key, std::function<void()> change) {
+void Space::postStep(std::function<void()> change) {
     if (!stepping_) {
         change();
         return;
     }
-    for (const Pending& p : pending_) {
-        if (p.key == key) {
-            return;
-        }
-    }
-    pending_.push_back({key, std::move(change)});
+    pending_.push_back(std::move(change));
 }
 
 void Space::keepError(std::exception_ptr error) {
@@ -139,34 +219,22 @@ void Space::keepError(std::exception_ptr error) {
     }
 }
 
-Space::PairCount* Space::findPair(cpBody* a, cpBody* b) {
-    if (a > b) {
-        std::swap(a, b);
-    }
-    for (PairCount& p : pairs_) {
-        if (p.a == a && p.b == b) {
-            return &p;
-        }
-    }
-    return nullptr;
-}
-
 cpBool Space::beginTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer data) {
-    auto* self = static_cast<Space*>(data);
+    auto* listener = static_cast<Listener*>(data);
     try {
-        self->onShapesBegin(arb);
+        listener->space->onShapesBegin(*listener, arb);
     } catch (...) {
-        self->keepError(std::current_exception());
+        listener->space->keepError(std::current_exception());
     }
     return cpTrue;
 }
 
 void Space::separateTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer data) {
-    auto* self = static_cast<Space*>(data);
+    auto* listener = static_cast<Listener*>(data);
     try {
-        self->onShapesSeparate(arb);
+        listener->space->onShapesSeparate(*listener, arb);
     } catch (...) {
-        self->keepError(std::current_exception());
+        listener->space->keepError(std::current_exception());
     }
 }
 
@@ -177,39 +245,58 @@ cpBool Space::preSolveTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer) {
     const Material& ma = Shape::fromRaw(a)->material();
     const Material& mb = Shape::fromRaw(b)->material();
     cpArbiterSetRestitution(arb, Material::combine(ma.elasticity, mb.elasticity));
-    cpArbiterSetFriction(arb, Material::combine(ma.dynamicFriction, mb.dynamicFriction));
+    bool sliding = false;
+    if (cpArbiterGetCount(arb) > 0) {
+        const cpVect point = cpArbiterGetPointA(arb, 0);
+        const cpVect relative = cpvsub(cpBodyGetVelocityAtWorldPoint(cpShapeGetBody(b), point),
+                                       cpBodyGetVelocityAtWorldPoint(cpShapeGetBody(a), point));
+        sliding = std::fabs(cpvcross(cpArbiterGetNormal(arb), relative)) > kSlidingSpeed;
+    }
+    cpArbiterSetFriction(arb, Material::friction(ma, mb, sliding));
     return cpTrue;
 }
 
-void Space::onShapesBegin(cpArbiter* arb) {
+// Chipmunk hands a typed handler's shapes in the handler's order (type a
+// first); for a pair of one type either order can come, so that pair is
+// found either way round. The callbacks get the engine's order.
+Space::PairCount* Space::Listener::find(cpBody* x, cpBody* y) {
+    for (PairCount& p : pairs) {
+        if ((p.a == x && p.b == y) || (a == b && p.a == y && p.b == x)) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+void Space::onShapesBegin(Listener& listener, cpArbiter* arb) {
     cpBody* a;
     cpBody* b;
     cpArbiterGetBodies(arb, &a, &b);
-    if (PairCount* pair = findPair(a, b)) {
+    if (PairCount* pair = listener.find(a, b)) {
         ++pair->count;
         return;
     }
-    pairs_.push_back({std::min(a, b), std::max(a, b), 1});
-    if (begin_ && !tearingDown_) {
-        begin_(*Body::fromRaw(a), *Body::fromRaw(b));
+    listener.pairs.push_back({a, b, 1});
+    if (listener.begin && !tearingDown_) {
+        listener.begin(*Body::fromRaw(a), *Body::fromRaw(b));
     }
 }
 
-void Space::onShapesSeparate(cpArbiter* arb) {
+void Space::onShapesSeparate(Listener& listener, cpArbiter* arb) {
     cpBody* a;
     cpBody* b;
     cpArbiterGetBodies(arb, &a, &b);
-    PairCount* pair = findPair(a, b);
+    PairCount* pair = listener.find(a, b);
     if (!pair) {
         return;
     }
     if (--pair->count > 0) {
         return;
     }
-    *pair = pairs_.back();
-    pairs_.pop_back();
-    if (separate_ && !tearingDown_) {
-        separate_(*Body::fromRaw(a), *Body::fromRaw(b));
+    *pair = listener.pairs.back();
+    listener.pairs.pop_back();
+    if (listener.separate && !tearingDown_) {
+        listener.separate(*Body::fromRaw(a), *Body::fromRaw(b));
     }
 }
 
@@ -246,12 +333,12 @@ void Space::applyRollingFriction() {
                 cpShape* mine;
                 cpShape* other;
                 cpArbiterGetShapes(arb, &mine, &other);
+                (void)other;
                 const Shape* shape = Shape::fromRaw(mine);
                 if (shape->kind() != Shape::Kind::Circle) {
                     return;
                 }
-                const double mu = Material::combine(shape->material().rollingFriction,
-                                                    Shape::fromRaw(other)->material().rollingFriction);
+                const double mu = shape->material().rollingFriction;
                 const double normal = std::fabs(cpvdot(cpArbiterTotalImpulse(arb), cpArbiterGetNormal(arb)));
                 static_cast<Sum*>(data)->angularImpulse += mu * normal * shape->radius();
             },
@@ -266,9 +353,9 @@ void Space::applyRollingFriction() {
 }
 
 void Space::runPending() {
-    // A change may queue further changes; they run in this pass too.
+    // A change may queue further changes; they run in this pass too, after it.
     for (std::size_t i = 0; i < pending_.size(); ++i) {
-        auto change = std::move(pending_[i].change);
+        auto change = std::move(pending_[i]);
         try {
             change();
         } catch (...) {
@@ -279,14 +366,19 @@ void Space::runPending() {
 }
 
 void Space::step(double dt) {
-    stepping_ = true;
-    cpSpaceStep(space_, dt);
-    stepping_ = false;
-    // Breaks and rolling friction run unlocked; their changes apply at once.
-    breakJoints(dt);
-    applyRollingFriction();
-    stepping_ = false;
-    runPending();
+    if (!(finite(dt, "Space time step") > 0.0)) {
+        throw std::invalid_argument("Space time step must be positive");
+    }
+    const double h = dt / solver_.substeps;
+    for (int i = 0; i < solver_.substeps; ++i) {
+        stepping_ = true;
+        cpSpaceStep(space_, h);
+        stepping_ = false;
+        // Breaks and rolling friction run unlocked; their changes apply at once.
+        breakJoints(h);
+        applyRollingFriction();
+        runPending();
+    }
     if (error_) {
         std::exception_ptr error = std::move(error_);
         error_ = nullptr;

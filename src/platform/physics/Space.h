@@ -4,12 +4,29 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform::physics {
 
 class Body;
 class Joint;
+
+// How the engine solves a space. Chipmunk has one iteration count for
+// contacts and joints together, and corrects overlap and joint error through
+// bias velocities: each bias is the fraction of the error left uncorrected
+// after one second. The joint settings apply to every joint that enters the
+// space's solver.
+struct Solver {
+    int iterations = 10;
+    int substeps = 1;  // engine steps per step(dt), each of dt / substeps
+    double collisionBias = 0.0017970074436457143;  // Chipmunk's default: 10 % of the overlap left after 1/60 s
+    double collisionSlop = 0.1;                    // px of overlap left alone
+    double jointErrorBias = 0.0017970074436457143;
+    double jointMaxBias = INFINITY;  // px/s: the fastest a joint corrects its error
+    double jointMaxForce = INFINITY;  // keep above every break force, or the joint can never break
+    bool jointedBodiesCollide = true;
+};
 
 // A physics space. Bodies and joints are owned elsewhere; the space only holds
 // them and takes every one out when it is destroyed, so the same bodies can
@@ -26,34 +43,50 @@ public:
     using BreakListener = std::function<void(Joint& joint)>;
 
     explicit Space(cpVect gravity = cpvzero, int iterations = 10);
+    Space(cpVect gravity, const Solver& solver);
     ~Space();
     Space(const Space&) = delete;
     Space& operator=(const Space&) = delete;
 
     // Adding or removing inside a step is deferred to the end of the sub-step.
+    // A body leaves with its joints, waiting ones too.
     void add(Body& body);
     void remove(Body& body);
+    // A joint whose bodies are not both here yet waits for them and enters
+    // the solver when the second one arrives (a rope can be built before its
+    // owner's body is added). A joint with a body in another space, or with
+    // a body that is gone, is refused with std::logic_error.
     void add(Joint& joint);
     void remove(Joint& joint);
 
-    // Listens for contacts between shapes of collision types a and b.
+    // Listens for contacts between bodies with shapes of collision types a
+    // and b; the callbacks get the body of type a first. One listener per
+    // pair of types: each pair keeps its own callbacks and its own count of
+    // touching shapes, and setting a pair again replaces only that pair's.
     void setContactListener(cpCollisionType a, cpCollisionType b, ContactListener begin,
                             ContactListener separate = {});
     void addBreakListener(BreakListener listener);
     // Runs `change` once the current sub-step is over (at once outside a
-    // step); a key already waiting in this sub-step is ignored.
-    void postStep(const void* key, std::function<void()> change);
+    // step). Every change is kept and they run in the order they were asked
+    // for, so a body removed and added again within one sub-step ends in.
+    void postStep(std::function<void()> change);
 
-    // One sub-step of dt seconds: the engine's step, then broken joints,
-    // rolling friction and the deferred changes.
+    // One sub-step of dt seconds: the solver's engine steps, each followed by
+    // broken joints, rolling friction and the deferred changes.
     void step(double dt);
     bool locked() const { return stepping_; }
 
     // Bodies in the order they entered (removal keeps the order of the rest).
     const std::vector<Body*>& bodies() const { return bodies_; }
+    // Joints in the solver, in the order they entered; waiting ones apart.
     const std::vector<Joint*>& joints() const { return joints_; }
+    const std::vector<Joint*>& waitingJoints() const { return waiting_; }
     bool contains(const Body& body) const;
     cpVect gravity() const { return cpSpaceGetGravity(space_); }
+    void setGravity(cpVect gravity);
+    const Solver& solver() const { return solver_; }
+    // Applies at once, to the joints already in the solver too.
+    void setSolver(const Solver& solver);
     cpSpace* raw() const { return space_; }
 
     // Contact callbacks keep their failure here (for the engine trampolines).
@@ -65,30 +98,34 @@ private:
         cpBody* b;
         int count;
     };
-    struct Pending {
-        const void* key;
-        std::function<void()> change;
+    struct Listener {
+        Space* space;
+        cpCollisionType a, b;
+        ContactListener begin, separate;
+        std::vector<PairCount> pairs;  // body pairs touching, in the listener's order (type a first)
+        PairCount* find(cpBody* a, cpBody* b);
     };
 
     static cpBool beginTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
     static void separateTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
     static cpBool preSolveTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
-    void onShapesBegin(cpArbiter* arb);
-    void onShapesSeparate(cpArbiter* arb);
+    void onShapesBegin(Listener& listener, cpArbiter* arb);
+    void onShapesSeparate(Listener& listener, cpArbiter* arb);
     void breakJoints(double dt);
     void applyRollingFriction();
     void runPending();
-    PairCount* findPair(cpBody* a, cpBody* b);
+    void enterSolver(Joint& joint);
+    void applySolver(Joint& joint) const;
 
     cpSpace* space_;
+    Solver solver_;
     std::vector<Body*> bodies_;
     std::vector<Joint*> joints_;
-    std::vector<PairCount> pairs_;
-    std::vector<Pending> pending_;
+    std::vector<Joint*> waiting_;
+    std::vector<std::unique_ptr<Listener>> listeners_;
+    std::vector<std::function<void()>> pending_;
     std::vector<Joint*> broken_;
     std::vector<BreakListener> breakListeners_;
-    ContactListener begin_;
-    ContactListener separate_;
     std::exception_ptr error_;
     bool stepping_ = false;
     bool tearingDown_ = false;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -65,12 +67,27 @@ TEST(PhysicsBody, ImpulseOfThreeSixtyLiftsTheBall) {
     EXPECT_EQ(ball.angularVelocity(), 0.0);
 }
 
-TEST(PhysicsBody, ShapeScaleIsRelativeToTheShapeAsBuilt) {
+// Scaling is relative to the shapes as built, and a dynamic body's mass,
+// centroid and moment follow the new shapes, in the engine too.
+TEST(PhysicsBody, ScaledShapesGiveTheMassCentroidAndMomentOfTheirNewSize) {
+    Material m;
+    m.density = 1.0;
     Body body;
-    body.addPolygon(box(20, 10), Material{});
+    body.addPolygon(box(20, 10, {30, 0}), m);
+    body.build(BodyType::Dynamic);
     body.scaleShapes(0.1);
-    body.scaleShapes(1.0);
-    EXPECT_NEAR(body.shapes()[0]->area(), 200.0, 1e-9);
+    body.scaleShapes(2.0);
+    EXPECT_NEAR(body.shapes()[0]->area(), 800.0, 1e-9);
+    EXPECT_NEAR(body.mass(), 0.8, 1e-12);
+    EXPECT_NEAR(body.centroid().x, 60.0, 1e-9);
+    EXPECT_NEAR(body.moment(), 0.8 * (40 * 40 + 20 * 20) / 12.0, 1e-9);
+    EXPECT_NEAR(cpBodyGetMass(body.raw()), 0.8, 1e-12);
+    EXPECT_NEAR(cpBodyGetMoment(body.raw()), body.moment(), 1e-9);
+    EXPECT_NEAR(cpBodyGetCenterOfGravity(body.raw()).x, 60.0, 1e-9);
+    // An impulse of 8 now gives the heavier body 10 px/s.
+    body.applyImpulse({8, 0});
+    EXPECT_NEAR(body.velocity().x, 10.0, 1e-9);
+    EXPECT_EQ(body.angularVelocity(), 0.0);
     EXPECT_THROW(body.addPolygon(std::vector<cpVect>{{0, 0}, {1, 1}, {2, 2}}, Material{}),
                  std::invalid_argument);
 }
@@ -152,6 +169,79 @@ TEST(PhysicsContact, TwoShapeBodyTouchingAnotherGivesOneBeginAndOneSeparate) {
     EXPECT_EQ(separates, 1);
 }
 
+// Ground of type 1; a box of type 1 and a box of type 2 land on it. Each
+// listener hears only its own pair, the body of its first type first, and
+// setting one pair again leaves the other pair's callbacks alone.
+TEST(PhysicsContact, EachPairOfCollisionTypesKeepsItsOwnListener) {
+    Space space({0, 600});
+    Material dead;
+    dead.elasticity = 0.0;
+    Body ground;
+    ground.addPolygon(box(400, 20), dead);
+    ground.build(BodyType::Static);
+    ground.setPosition({0, 100});
+    ground.setCollisionType(1);
+    Body one;
+    one.addPolygon(box(10, 10), dead);
+    one.build(BodyType::Dynamic);
+    one.setPosition({-50, 80});
+    one.setCollisionType(1);
+    Body two;
+    two.addPolygon(box(10, 10), dead);
+    two.build(BodyType::Dynamic);
+    two.setPosition({50, 80});
+    two.setCollisionType(2);
+    std::vector<std::pair<Body*, Body*>> first, second, replaced;
+    space.setContactListener(1, 1, [&](Body& a, Body& b) { first.emplace_back(&a, &b); });
+    space.setContactListener(2, 1, [&](Body& a, Body& b) { second.emplace_back(&a, &b); });
+    space.setContactListener(1, 1, [&](Body& a, Body& b) { replaced.emplace_back(&a, &b); });
+    for (Body* b : {&ground, &one, &two}) {
+        space.add(*b);
+    }
+    for (int i = 0; i < 60; ++i) {
+        space.step(kDt);
+    }
+    EXPECT_TRUE(first.empty());
+    ASSERT_FALSE(replaced.empty());
+    for (const auto& [a, b] : replaced) {
+        EXPECT_TRUE((a == &ground && b == &one) || (a == &one && b == &ground));
+    }
+    ASSERT_FALSE(second.empty());
+    for (const auto& pair : second) {
+        EXPECT_EQ(pair, (std::pair{&two, &ground}));
+    }
+}
+
+// The collision type belongs to the body: a shape added after it was set
+// carries it, so the listener hears that shape's contacts.
+TEST(PhysicsContact, ShapesAddedAfterTheBodyGotItsTypeCarryIt) {
+    Space space({0, 600});
+    Material dead;
+    dead.elasticity = 0.0;
+    Body ground;
+    ground.setCollisionType(3);
+    ground.addPolygon(box(400, 20), dead);
+    ground.build(BodyType::Static);
+    ground.setPosition({0, 100});
+    Body bar;
+    bar.setCollisionType(3);
+    bar.addPolygon(box(10, 10, {-30, 0}), dead);
+    bar.addPolygon(box(10, 10, {30, 0}), dead);
+    bar.build(BodyType::Dynamic);
+    bar.setPosition({0, 80});
+    for (const auto& shape : bar.shapes()) {
+        EXPECT_EQ(shape->collisionType(), 3u);
+    }
+    int begins = 0;
+    space.setContactListener(3, 3, [&](Body&, Body&) { ++begins; });
+    space.add(ground);
+    space.add(bar);
+    for (int i = 0; i < 60; ++i) {
+        space.step(kDt);
+    }
+    EXPECT_GE(begins, 1);
+}
+
 TEST(PhysicsSpace, CallbackFailureIsRethrownAfterTheStepAndTheSpaceStaysUsable) {
     Space space({0, 600});
     Body ground;
@@ -184,6 +274,54 @@ TEST(PhysicsSpace, CallbackFailureIsRethrownAfterTheStepAndTheSpaceStaysUsable) 
     EXPECT_NO_THROW(space.step(kDt));
 }
 
+// Changes asked for inside a step run after the sub-step, every one of them
+// and in order: a body or joint taken out and put back within one sub-step
+// ends in the space, one put back and taken out ends out of it.
+TEST(PhysicsSpace, EveryChangeDeferredWithinOneSubStepRunsInOrder) {
+    struct Case {
+        bool backIn;
+        bool in;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.backIn ? "out, then in" : "in, then out");
+        Space space({0, 600});
+        Body ground;
+        ground.addPolygon(box(400, 20), Material{});
+        ground.build(BodyType::Static);
+        ground.setPosition({0, 20});
+        ground.setCollisionType(1);
+        Body ball;
+        ball.addCircle(5, cpvzero, Material{});
+        ball.build(BodyType::Dynamic);
+        ball.setCollisionType(1);
+        auto joint = Joint::distance(ground, ball, cpv(0, -40), cpvzero, 40, 40);
+        std::vector<int> order;
+        space.setContactListener(1, 1, [&](Body&, Body&) {
+            if (c.backIn) {
+                space.remove(*joint);
+                space.remove(ball);
+                space.add(ball);
+                space.add(*joint);
+            } else {
+                space.add(*joint);  // already in: nothing
+                space.remove(ball);
+            }
+            space.postStep([&] { order.push_back(1); });
+            space.postStep([&] { order.push_back(2); });
+            EXPECT_EQ(ball.space(), &space);  // nothing changes inside the step
+        });
+        space.add(ground);
+        space.add(ball);
+        space.add(*joint);
+        for (int i = 0; i < 30 && order.empty(); ++i) {
+            space.step(kDt);
+        }
+        EXPECT_EQ(order, (std::vector<int>{1, 2}));
+        EXPECT_EQ(ball.space() == &space, c.in);
+        EXPECT_EQ(joint->active(), c.in);
+    }
+}
+
 TEST(PhysicsSpace, BodiesMoveIntoANewSpaceWithTheirJoints) {
     Body anchor;
     anchor.build(BodyType::Static);
@@ -212,27 +350,229 @@ TEST(PhysicsSpace, BodiesMoveIntoANewSpaceWithTheirJoints) {
     EXPECT_FALSE(joint->active());
 }
 
-TEST(PhysicsSpace, RollingFrictionSlowsABallRollingOnTheGround) {
-    auto spinAfter = [](double rolling) {
+// A joint added before its bodies waits, out of the solver (the engine would
+// abort on a joint to a body outside the space), and holds once both are in;
+// a joint to a body in another space is refused and changes nothing.
+TEST(PhysicsSpace, AJointAddedBeforeItsBodiesWaitsForThemAndOneAcrossSpacesIsRefused) {
+    Space space({0, 600});
+    Body anchor;
+    anchor.build(BodyType::Static);
+    Body weight;
+    weight.addCircle(5, cpvzero, Material{});
+    weight.build(BodyType::Dynamic);
+    weight.setPosition({0, 30});
+    auto joint = Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+    space.add(*joint);
+    EXPECT_TRUE(joint->waiting());
+    EXPECT_FALSE(joint->active());
+    EXPECT_EQ(joint->space(), &space);
+    space.add(anchor);
+    space.step(kDt);
+    EXPECT_TRUE(joint->waiting());
+    EXPECT_TRUE(space.joints().empty());
+    space.add(weight);
+    EXPECT_TRUE(joint->active());
+    ASSERT_EQ(space.joints().size(), 1u);
+    for (int i = 0; i < 60; ++i) {
+        space.step(kDt);
+    }
+    EXPECT_NEAR(cpvlength(weight.position()), 30.0, 0.5);
+
+    Space other({0, 600});
+    Body stranger;
+    stranger.addCircle(5, cpvzero, Material{});
+    stranger.build(BodyType::Dynamic);
+    other.add(stranger);
+    auto across = Joint::distance(anchor, stranger, cpvzero, cpvzero, 30, 30);
+    EXPECT_THROW(space.add(*across), std::logic_error);
+    EXPECT_EQ(across->space(), nullptr);
+    EXPECT_EQ(space.joints().size(), 1u);
+    EXPECT_NO_THROW(space.step(kDt));
+    // A waiting joint leaves with its body.
+    space.remove(weight);
+    auto waiting = Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+    space.add(*waiting);
+    space.remove(anchor);
+    EXPECT_EQ(waiting->space(), nullptr);
+    EXPECT_TRUE(space.waitingJoints().empty());
+}
+
+// A box at rest on a slope of one material (static 0.8, dynamic 0.3): static
+// friction holds it where the slope is below atan 0.8, and past that it slides
+// as dynamic friction gives: a = g (sin t - 0.3 cos t).
+TEST(PhysicsMaterial, StaticFrictionHoldsAtRestAndDynamicFrictionActsOnceSliding) {
+    struct Case {
+        double degrees;
+        double travel;  // along the slope in 1 s
+    };
+    for (const Case c : {Case{30, 0.0}, Case{45, 0.5 * 600 * (std::sin(CP_PI / 4) - 0.3 * std::cos(CP_PI / 4))}}) {
+        SCOPED_TRACE(c.degrees);
+        const double t = c.degrees / 180 * CP_PI;
+        const cpVect down{std::cos(t), std::sin(t)};  // along the slope, y down
         Space space({0, 600});
-        Material floor;
-        floor.rollingFriction = rolling;
+        const Material m{0.0, 0.3, 0.8, 0.5, 0.0};
+        Body slope;
+        slope.addPolygon(box(1000, 20), m);
+        slope.build(BodyType::Static);
+        slope.setAngle(t);
+        Body block;
+        block.addPolygon(box(20, 20), m);
+        block.build(BodyType::Dynamic);
+        block.setAngle(t);
+        const cpVect start = cpvmult(cpv(-down.y, down.x), -15.0);  // resting on the top face
+        block.setPosition(start);
+        space.add(slope);
+        space.add(block);
+        for (int i = 0; i < 120; ++i) {
+            space.step(kDt);
+        }
+        EXPECT_NEAR(cpvdot(cpvsub(block.position(), start), down), c.travel, 1.0 + 0.05 * c.travel);
+    }
+}
+
+// The ball's rolling friction is its own: rolling at 200 px/s it loses the
+// same speed in 2 s on every surface, whatever that surface's rolling
+// friction, static, kinematic or a heavy dynamic plate.
+TEST(PhysicsMaterial, TheBallsRollingFrictionHoldsOnEverySurface) {
+    struct Surface {
+        const char* name;
+        double rolling;
+        BodyType type;
+    };
+    auto speedAfter = [](const Surface& s, double ballRolling) {
+        Space space({0, 600});
         Body ground;
-        ground.addPolygon(box(4000, 20), floor);
-        ground.build(BodyType::Static);
+        ground.addPolygon(box(4000, 20), Material{0.4, 0.6, 0.8, s.type == BodyType::Dynamic ? 1000.0 : 0.5, s.rolling});
+        ground.build(s.type);
         ground.setPosition({0, 20});
-        Material steel{0.4, 0.6, 0.38, 3.8, rolling};
+        Body support;  // holds a dynamic plate up without touching the ball
+        support.addPolygon(box(4000, 20), Material{});
+        support.build(BodyType::Static);
+        support.setPosition({0, 40});
         Body ball;
-        ball.addCircle(10.5, cpvzero, steel);
+        ball.addCircle(10.5, cpvzero, Material{0.4, 0.6, 0.38, 3.8, ballRolling});
         ball.build(BodyType::Dynamic);
         ball.setPosition({0, -0.5});
         ball.setVelocity({200, 0});
+        ball.setAngularVelocity(200 / 10.5);
         space.add(ground);
+        space.add(support);
         space.add(ball);
         for (int i = 0; i < 240; ++i) {
             space.step(kDt);
         }
-        return std::fabs(ball.velocity().x);
+        return ball.velocity().x;
     };
-    EXPECT_LT(spinAfter(0.05), spinAfter(0.0) - 1.0);
+    const Surface plain{"default floor", 0.005, BodyType::Static};
+    const double free = speedAfter(plain, 0.0);
+    const double slowed = speedAfter(plain, 0.05);
+    ASSERT_LT(slowed, free - 20.0);
+    for (const Surface s : {Surface{"floor without rolling friction", 0.0, BodyType::Static},
+                            Surface{"kinematic floor", 0.0, BodyType::Kinematic},
+                            Surface{"heavy dynamic plate", 0.0, BodyType::Dynamic}}) {
+        SCOPED_TRACE(s.name);
+        EXPECT_NEAR(speedAfter(s, 0.05), slowed, 0.05 * (free - slowed));
+    }
+}
+
+// Every real number that enters the bridge is checked before the engine sees
+// it: NaN, infinity and a value past float range are refused with
+// std::invalid_argument naming the value, and the body keeps its state.
+TEST(PhysicsInput, NonFiniteNumbersAreRefusedAtEveryEntryPoint) {
+    Space space({0, 600});
+    Body anchor;
+    anchor.build(BodyType::Static);
+    Body body;
+    body.addPolygon(box(10, 10), Material{});
+    body.build(BodyType::Dynamic);
+    body.setPosition({5, 6});
+    space.add(anchor);
+    space.add(body);
+    auto joint = Joint::distance(anchor, body, cpvzero, cpvzero, 10, 10);
+    struct Entry {
+        const char* name;
+        const char* named;  // what the message names
+        std::function<void(double)> call;
+    };
+    const std::vector<Entry> entries = {
+        {"position", "Body position.x", [&](double v) { body.setPosition({v, 0}); }},
+        {"pose", "Body angle", [&](double v) { body.setPose({1, 2}, v); }},
+        {"angle", "Body angle", [&](double v) { body.setAngle(v); }},
+        {"velocity", "Body velocity.y", [&](double v) { body.setVelocity({0, v}); }},
+        {"angular velocity", "Body angular velocity", [&](double v) { body.setAngularVelocity(v); }},
+        {"torque", "Body torque", [&](double v) { body.setTorque(v); }},
+        {"force", "Body force.x", [&](double v) { body.setForce({v, 0}); }},
+        {"impulse", "Body impulse.x", [&](double v) { body.applyImpulse({v, 0}); }},
+        {"impulse point", "Body impulse point.y", [&](double v) { body.applyImpulseAtWorldPoint({1, 0}, {0, v}); }},
+        {"scale", "Body shape scale", [&](double v) { body.scaleShapes(v); }},
+        {"circle radius", "Shape circle radius",
+         [&](double v) {
+             Body b;
+             b.addCircle(v, cpvzero, Material{});
+         }},
+        {"circle offset", "Shape circle offset.x",
+         [&](double v) {
+             Body b;
+             b.addCircle(1, {v, 0}, Material{});
+         }},
+        {"polygon vertex", "Shape polygon vertex.y",
+         [&](double v) {
+             Body b;
+             b.addPolygon(std::vector<cpVect>{{0, 0}, {1, 0}, {0, v}}, Material{});
+         }},
+        {"material density", "Material density",
+         [&](double v) {
+             Body b;
+             b.addPolygon(box(1, 1), Material{0.4, 0.6, 0.8, v, 0.0});
+         }},
+        {"material friction", "Material static friction",
+         [&](double v) {
+             Body b;
+             b.addPolygon(box(1, 1), Material{0.4, 0.6, v, 1, 0.0});
+         }},
+        {"gravity", "Space gravity.y", [&](double v) { space.setGravity({0, v}); }},
+        {"new space gravity", "Space gravity.x", [&](double v) { Space s({v, 0}); }},
+        {"time step", "Space time step", [&](double v) { space.step(v); }},
+        {"collision slop", "Solver collision slop",
+         [&](double v) {
+             Solver s;
+             s.collisionSlop = v;
+             space.setSolver(s);
+         }},
+        {"joint anchor", "Joint anchor B.x", [&](double v) { Joint::distance(anchor, body, cpvzero, {v, 0}, 1, 1); }},
+        {"joint length", "Joint maximum length", [&](double v) { Joint::distance(anchor, body, cpvzero, cpvzero, 1, v); }},
+        {"pivot anchor", "Joint anchor A.y", [&](double v) { Joint::pivot(anchor, body, {0, v}, cpvzero); }},
+    };
+    for (const double bad : {double(NAN), double(INFINITY), -double(INFINITY), 1e39}) {
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(std::string(e.name) + " " + std::to_string(bad));
+            try {
+                e.call(bad);
+                ADD_FAILURE() << "accepted";
+            } catch (const std::invalid_argument& error) {
+                EXPECT_NE(std::string(error.what()).find(e.named), std::string::npos) << error.what();
+            }
+        }
+    }
+    EXPECT_EQ(body.position().x, 5.0);
+    EXPECT_EQ(body.position().y, 6.0);
+    EXPECT_EQ(body.velocity().y, 0.0);
+    EXPECT_EQ(body.shapes()[0]->area(), 100.0);
+    EXPECT_EQ(space.gravity().y, 600.0);
+    EXPECT_THROW(joint->setBreakForce(NAN), std::invalid_argument);
+    EXPECT_NO_THROW(joint->setBreakForce(INFINITY));  // never breaks
+    // Large but representable values pass, and the space still steps.
+    body.setVelocity({0, 3e38});
+    body.setVelocity({0, 0});
+    space.add(*joint);
+    EXPECT_NO_THROW(space.step(kDt));
+}
+
+// The hull of a polygon is built in a buffer with room for what the engine
+// reads; a polygon with collinear and repeated points keeps its true hull.
+TEST(PhysicsInput, PolygonHullOfCollinearAndRepeatedPoints) {
+    Body b;
+    const Shape& s = b.addPolygon(std::vector<cpVect>{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}}, Material{});
+    EXPECT_EQ(cpPolyShapeGetCount(s.raw()), 4);
+    EXPECT_NEAR(s.area(), 100.0, 1e-9);
 }
