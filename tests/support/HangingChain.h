@@ -24,7 +24,7 @@ using platform::physics::Joint;
 using platform::physics::Material;
 using platform::physics::Space;
 
-struct ChainSpec {
+struct ChainSetup {
     enum Kind { Chain, Rope } kind = Chain;
     int links = 15;
     double load = 2.0;       // kg
@@ -36,8 +36,8 @@ class HangingChain {
 public:
     static constexpr double kGravity = 600.0;
 
-    HangingChain(Space& space, const ChainSpec& spec) : spec_(spec) {
-        const bool chain = spec.kind == ChainSpec::Chain;
+    HangingChain(Space& space, const ChainSetup& setup) : setup_(setup) {
+        const bool chain = setup.kind == ChainSetup::Chain;
         const double width = chain ? 3 * 3 : 3;  // chain 9 x 12, rope piece 3 x 8
         const double length = chain ? 12 : 8;
         const double inset = chain ? 3 : 1.5;
@@ -47,28 +47,28 @@ public:
         span_ = length - 2 * inset;               // joint point to joint point within a link
         const double breakInner = chain ? 40000 : 20000;
         const double breakEnd = chain ? 40000 : INFINITY;
-        const double t = spec.swing / 180.0 * CP_PI;
+        const double t = setup.swing / 180.0 * CP_PI;
         const cpVect down{std::sin(t), std::cos(t)};
         const double angle = -t;  // the links' long axis (local y) along `down`: laid out at full length
 
         anchor.build(BodyType::Static);
-        anchor.setPosition(spec.top);
+        anchor.setPosition(setup.top);
         space.add(anchor);
-        for (int i = 0; i < spec.links; ++i) {
+        for (int i = 0; i < setup.links; ++i) {
             auto link = std::make_unique<Body>();
             link->addPolygon(box(width, length), material);
             link->build(BodyType::Dynamic);
             const double d = gap_ * stretch_ + span_ / 2 + i * (span_ + gap_ * stretch_);
-            link->setPose(cpvadd(spec.top, cpvmult(down, d)), angle);
+            link->setPose(cpvadd(setup.top, cpvmult(down, d)), angle);
             space.add(*link);
             links.push_back(std::move(link));
         }
         // The steel box: 50 x 60 picture, its polygon, density giving the load.
         const std::vector<cpVect> steel = {{24, 27.5}, {24, -21}, {22, -24}, {-22, -24}, {-24, -21}, {-24, 27.5}};
         const double area = std::fabs(cpAreaForPoly(static_cast<int>(steel.size()), steel.data(), 0.0));
-        load.addPolygon(steel, Material{0.1, 0.6, 0.8, spec.load * 1000.0 / area, 0.005});
+        load.addPolygon(steel, Material{0.1, 0.6, 0.8, setup.load * 1000.0 / area, 0.005});
         load.build(BodyType::Dynamic);
-        load.setPose(cpvadd(spec.top, cpvmult(down, restLength() + 30.0)), angle);
+        load.setPose(cpvadd(setup.top, cpvmult(down, restLength() + 30.0)), angle);
         space.add(load);
 
         const cpVect up{0, -span_ / 2}, low{0, span_ / 2};
@@ -79,7 +79,7 @@ public:
             joints.push_back(std::move(j));
         };
         join(anchor, cpvzero, *links.front(), up, breakEnd);
-        for (int i = 1; i < spec.links; ++i) {
+        for (int i = 1; i < setup.links; ++i) {
             join(*links[i - 1], low, *links[i], up, breakInner);
         }
         join(*links.back(), low, load, hook(), breakEnd);
@@ -91,8 +91,8 @@ public:
     static cpVect hook() { return {0, -30}; }
 
     // Anchor to the load's hook with every joint at its longest.
-    double restLength() const { return (spec_.links + 1) * gap_ * stretch_ + spec_.links * span_; }
-    double hookDistance() const { return cpvdist(load.localToWorld(hook()), spec_.top); }
+    double restLength() const { return (setup_.links + 1) * gap_ * stretch_ + setup_.links * span_; }
+    double hookDistance() const { return cpvdist(load.localToWorld(hook()), setup_.top); }
     // How far the joints are pulled past their longest, in all.
     double overstretch() const {
         double sum = 0;
@@ -117,7 +117,7 @@ public:
     std::vector<std::unique_ptr<Joint>> joints;  // from the anchor down
 
 private:
-    ChainSpec spec_;
+    ChainSetup setup_;
     double gap_ = 7.0;
     double stretch_ = 1.0;
     double span_ = 6.0;

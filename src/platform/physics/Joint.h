@@ -32,8 +32,10 @@ public:
     void setBreakForce(double force);
     double breakForce() const { return breakForce_; }
     bool breakable() const;
-    // The impulse the solver applied in the last sub-step.
+    // The impulse the solver applied in the space's last engine step, and the
+    // force that is (impulse / that step): what the break force is held to.
     double impulse() const { return cpConstraintGetImpulse(constraint_); }
+    double force() const;
 
     cpVect anchorA() const { return anchorA_; }
     cpVect anchorB() const { return anchorB_; }

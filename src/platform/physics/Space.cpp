@@ -300,10 +300,10 @@ void Space::onShapesSeparate(Listener& listener, cpArbiter* arb) {
     }
 }
 
-void Space::breakJoints(double dt) {
+void Space::breakJoints() {
     broken_.clear();
     for (Joint* joint : joints_) {
-        if (joint->breakable() && joint->impulse() / dt > joint->breakForce()) {
+        if (joint->breakable() && joint->force() > joint->breakForce()) {
             broken_.push_back(joint);
         }
     }
@@ -375,7 +375,7 @@ void Space::step(double dt) {
         cpSpaceStep(space_, h);
         stepping_ = false;
         // Breaks and rolling friction run unlocked; their changes apply at once.
-        breakJoints(h);
+        breakJoints();
         applyRollingFriction();
         runPending();
     }

@@ -111,7 +111,7 @@ private:
     static cpBool preSolveTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
     void onShapesBegin(Listener& listener, cpArbiter* arb);
     void onShapesSeparate(Listener& listener, cpArbiter* arb);
-    void breakJoints(double dt);
+    void breakJoints();
     void applyRollingFriction();
     void runPending();
     void enterSolver(Joint& joint);
