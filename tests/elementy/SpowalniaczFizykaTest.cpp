@@ -19,8 +19,6 @@ namespace {
 const std::string SPOWALNIACZ = "com.zembrikon.elementy.sily.Spowalniacz";
 const std::string MAGNES = "com.zembrikon.elementy.sily.Magnes";
 const std::string WIATRAK = "com.zembrikon.elementy.sily.Wiatrak";
-constexpr double DT = 1.0 / 120.0;
-constexpr double G = 600.0;
 
 // A slowing field dropped as the board drops one: ADD_FORCE, then
 // CREATE_DEFORMERS with its id.
@@ -35,13 +33,22 @@ cpVect krok(SesjaWorkera& s, platform::physics::Body& cialo) {
     return cialo.position();
 }
 
+// Where one free STEP takes a lone box at `p` moving at `v`.
+cpVect wolnaKlatka(cpVect p, cpVect v) {
+    SesjaWorkera s;
+    s.zbuduj({rekord(1, rodzaje::SKRZYNKA, p.x, p.y)});
+    auto& cialo = s.scena().przeszkody[0]->body;
+    cialo.setPosition(p);  // exactly, not through the record's floats
+    cialo.setVelocity(v);
+    return krok(s, cialo);
+}
+
 }  // namespace
 
 // A box falling into a field at (400, 300): the STEP on which it is first
 // inside moves it freely; the next ten STEPs lead it in exact tenths to where
-// one free frame from the entry pose takes it (two sub-steps of the velocity it
-// had, under gravity), while its velocity keeps growing by 10 px/s a STEP.
-// Leaving the field halves the velocity once.
+// one free STEP from the entry pose takes it, while its velocity keeps growing
+// by gravity's 10 px/s a STEP. Leaving the field halves the velocity once.
 TEST(SpowalniaczFizyka, ElementInsideMovesOneFreeFrameEveryTenStepsAndLeavesAtHalfSpeed) {
     SesjaWorkera s;
     SesjaWorkera wolna;
@@ -63,7 +70,8 @@ TEST(SpowalniaczFizyka, ElementInsideMovesOneFreeFrameEveryTenStepsAndLeavesAtHa
     const cpVect p0 = cialo.position();
     EXPECT_LT(std::hypot(p0.x - 400, p0.y - 300), 100);
     const cpVect v0 = cialo.velocity();
-    const double przesuniecie = v0.y * 2 * DT + G * DT * DT;  // one free frame of two sub-steps
+    const double przesuniecie = wolnaKlatka(p0, v0).y - p0.y;
+    EXPECT_GT(przesuniecie, 0.1);
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(k);
         const cpVect p = krok(s, cialo);
@@ -73,9 +81,9 @@ TEST(SpowalniaczFizyka, ElementInsideMovesOneFreeFrameEveryTenStepsAndLeavesAtHa
     }
     // The next cycle starts from there with the grown velocity.
     const cpVect p10 = cialo.position();
-    const double v10 = cialo.velocity().y;
+    const cpVect v10 = cialo.velocity();
     krok(s, cialo);
-    EXPECT_NEAR(cialo.position().y, p10.y + (v10 * 2 * DT + G * DT * DT) / 10, 1e-6);
+    EXPECT_NEAR(cialo.position().y, p10.y + (wolnaKlatka(p10, v10).y - p10.y) / 10, 1e-6);
 
     // The field moves away: the box is outside; its velocity is halved once.
     s.ustawSile(0, 400, 800, 0);
@@ -164,7 +172,7 @@ TEST(SpowalniaczFizyka, AnotherFieldReplacesEveryDeformerAndRemovedFieldsStepNot
         EXPECT_EQ(d.krokSpowolnienia, Deformator_Spowalniacz::NIESPOWOLNIONY);
     const cpVect przed = box.position(), v = box.velocity();
     krok(s, box);
-    EXPECT_NEAR(box.position().y, przed.y + v.y * 2 * DT + G * DT * DT, 1e-9);
+    EXPECT_NEAR(box.position().y, wolnaKlatka(przed, v).y, 1e-9);
     EXPECT_EQ(s.scena().deformatory[0].krokSpowolnienia, 1);
 
     for (int id : {0, 1}) {
@@ -175,7 +183,7 @@ TEST(SpowalniaczFizyka, AnotherFieldReplacesEveryDeformerAndRemovedFieldsStepNot
     EXPECT_EQ(s.scena().deformatory.size(), 2u);
     const cpVect p = box.position(), w = box.velocity();
     krok(s, box);
-    EXPECT_NEAR(box.position().y, p.y + w.y * 2 * DT + G * DT * DT, 1e-9);
+    EXPECT_NEAR(box.position().y, wolnaKlatka(p, w).y, 1e-9);
 }
 
 // The deformers forget a previous attempt and a previous board: RESET puts
