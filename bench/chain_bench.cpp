@@ -1,4 +1,5 @@
 #include "Percentiles.h"
+#include "RawChipmunk.h"
 
 #include "support/HangingChain.h"
 #include "workerSystem/ScenaFizyki.h"
@@ -12,7 +13,8 @@
 // 30-link chains, each holding a 4.6 kg steel box, in one space with the
 // scene's solver: a STEP's two sub-steps through the bridge, against raw
 // Chipmunk stepping an identical space with the same settings (the same
-// engine steps, iterations, biases and joints).
+// engine steps, iterations, biases and joints, Chipmunk's own collision
+// handlers).
 static void chains(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const auto& solver = ScenaFizyki::SOLVER;
@@ -28,6 +30,7 @@ static void chains(benchmark::State& state) {
     build(bridge, a);
     build(copy, b);
     cpSpace* raw = copy.raw();
+    bench::useChipmunkHandlers(raw);
     const double h = ScenaFizyki::KROK / solver.substeps;
     for (int i = 0; i < 240; ++i) {  // swinging, warmed up
         bridge.step(ScenaFizyki::KROK);

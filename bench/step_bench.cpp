@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 #include "Percentiles.h"
+#include "RawChipmunk.h"
 
 #include "elementy/Przeszkoda_Fizyka.h"
 #include "elementy/RejestrFizyki.h"
@@ -157,6 +158,15 @@ struct Strona {
     }
 };
 
+// A STEP's two sub-steps as raw Chipmunk takes them with the scene's solver:
+// each sub-step is SOLVER.substeps engine steps.
+void surowyKrok(cpSpace* raw) {
+    const double h = ScenaFizyki::KROK / ScenaFizyki::SOLVER.substeps;
+    for (int i = 0; i < 2 * ScenaFizyki::SOLVER.substeps; ++i) {
+        cpSpaceStep(raw, h);
+    }
+}
+
 // The placed forces' work on the raw copy, outside its timing, so that both
 // copies go through the same states.
 void silyBezPomiaru(Strona& surowa) {
@@ -164,15 +174,17 @@ void silyBezPomiaru(Strona& surowa) {
 }
 
 // One STEP with its positions frame (worker side, then main-side decoding),
-// against raw Chipmunk stepping an identical space twice at 1/120 s.
+// against raw Chipmunk stepping an identical space through the same engine
+// steps (two sub-steps of the scene's solver) with its own collision
+// handlers.
 void mierzKroki(benchmark::State& state, Strona& scena, Strona& surowa, int rozgrzewka = 600) {
+    bench::useChipmunkHandlers(surowa.worker.scenaFizyki().space().raw(), {ScenaFizyki::typKolizji});
     platform::Message step;
     step.code = MessageType::STEP;
     for (int i = 0; i < rozgrzewka; ++i) {  // let the heap settle and warm every buffer
         scena.worker.onChannelMessage(step);
         scena.odbierz();
-        cpSpaceStep(surowa.worker.scenaFizyki().space().raw(), ScenaFizyki::KROK);
-        cpSpaceStep(surowa.worker.scenaFizyki().space().raw(), ScenaFizyki::KROK);
+        surowyKrok(surowa.worker.scenaFizyki().space().raw());
         silyBezPomiaru(surowa);
         surowa.odbierz();
     }
@@ -189,8 +201,7 @@ void mierzKroki(benchmark::State& state, Strona& scena, Strona& surowa, int rozg
         benchmark::DoNotOptimize(scena.odbierz());
         const auto t1 = std::chrono::steady_clock::now();
         const auto a2 = bench::allocationCount();
-        cpSpaceStep(raw, ScenaFizyki::KROK);
-        cpSpaceStep(raw, ScenaFizyki::KROK);
+        surowyKrok(raw);
         const auto t2 = std::chrono::steady_clock::now();
         const auto a3 = bench::allocationCount();
         silyBezPomiaru(surowa);

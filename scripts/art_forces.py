@@ -106,18 +106,25 @@ def slow_icon(cx, cy, s):
     return g(b, tr="translate(%s,%s) scale(%s)" % (f(cx), f(cy), f(s)))
 
 
+def holder_outline(W, H):
+    """A holder card with a cut-out at its bottom-left corner, where the price coins stand."""
+    return ("M15,2 H%s Q%s,2 %s,14 V%s Q%s,%s %s,%s H40 Q28,%s 28,%s V66 Q28,54 16,54 H15 Q3,54 3,42 V14 Q3,2 15,2 Z"
+            % (f(W - 15), f(W - 3), f(W - 3), f(H - 16), f(W - 3), f(H - 4), f(W - 15), f(H - 4), f(H - 4), f(H - 16)))
+
+
 def draw_shop_icons():
     W, H = 96, 82
+    card_path = holder_outline(W, H)
     # recess: the empty slot a force sits in
     for kind in ("Sprezyna", "Magnes", "Pochylnia", "Wiatrak", "Spowalniacz"):
         d = lin("rc", [(0, "#2d5d74"), (1, "#4f8eab")])
-        b = rect(3, 3, W - 6, H - 6, 12, fill="url(#rc)", stroke=INK, op=0.9)
+        b = path(card_path, fill="url(#rc)", stroke=INK, op=0.9)
         b += rect(6, 6, W - 12, 10, 5, fill=INK, op=0.25)
         svg("panels/%s_wglab.svg" % kind, W, H, b, d)
     def card(inner, dd=""):
         d = lin("ic", [(0, "#ffffff"), (1, "#d9f1fb")]) + dd
-        b = rect(3, 2, W - 6, H - 6, 12, fill="url(#ic)", stroke=INK, sw=2.2)
-        b += rect(5, H - 12, W - 10, 6, 3, fill="#9fd0e6", op=0.6)
+        b = path(card_path, fill="url(#ic)", stroke=INK, sw=2.2)
+        b += rect(32, H - 12, W - 38, 6, 3, fill="#9fd0e6", op=0.6)
         return d, b + inner
     sd, sb = spring_parts()
     d, b = card(g(sb, tr="translate(12,8) scale(0.62)"), sd)
@@ -125,9 +132,9 @@ def draw_shop_icons():
     rd, rb = ramp_parts()
     d, b = card(g(rb, tr="translate(14,16) scale(0.6)"), rd)
     svg("panels/Pochylnia_ikonka.svg", W, H, b, d)
-    d, b = card(magnet_icon(48, 40, 1.15))
+    d, b = card(magnet_icon(54, 38, 1.05))
     svg("panels/Magnes_ikonka.svg", W, H, b, d)
-    d, b = card(fan_icon(48, 36, 1.2))
+    d, b = card(fan_icon(52, 34, 1.15))
     svg("panels/Wiatrak_ikonka.svg", W, H, b, d)
-    d, b = card(slow_icon(48, 38, 1.3))
+    d, b = card(slow_icon(52, 36, 1.2))
     svg("panels/Spowalniacz_ikonka.svg", W, H, b, d)

@@ -67,7 +67,9 @@ def draw_menu_buttons():
         svg("menu/%s.svg" % name, 180, 34, text(90, 27, word, 26, fill="#ffffff", sw=6))
     d = rad("gb", [(0, "#fff7b0"), (0.5, YEL[1]), (1, "#e08a00")], 0.45, 0.4, 0.6)
     b = path(rounded_star(50, 52, 47, 24), fill="url(#gb)", stroke=INK, sw=3)
-    b += circle(50, 52, 19, fill="#ffffff", op=0.25)
+    # a dark disc under the white star total
+    b += circle(50, 51, 21, fill=ORANGE[2], stroke=INK, sw=2)
+    b += ellipse(50, 41, 12, 5, fill="#ffffff", op=0.2)
     svg("menu/gwiazdka_punktyFront.svg", 100, 100, b, d)
 
 

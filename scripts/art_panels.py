@@ -15,19 +15,22 @@ def draw_side_panels():
     b = path("M0,2 H122 Q136,2 136,18 V462 Q136,478 122,478 H0 Z", fill="url(#pl)", stroke=INK, sw=2.5)
     b += path("M126,16 V464", stroke="#ffffff", sw=3, op=0.35)
     svg("panels/PanelLewy_tlo.svg", 138, 480, b, d)
-    # the toggles: tabs with a chevron
+    # the toggles: tabs with a chevron, 16 x 78. Placed with their centre 8
+    # (small screens: x 1.4, 12) in from the edge they open from, their flat
+    # side lies on it; they stay clear of the price coins of the shop's
+    # holders; and 55 above the bottom edge (notch mode) they stay inside.
     for name, left in (("PanelPrawy_btn", True), ("PanelLewy_btn", False)):
         d = lin("tb", [(0, "#ffe56a"), (1, "#f2a900")])
         if left:
-            outline = "M34,2 H18 Q4,2 4,16 V74 Q4,88 18,88 H34 Z"
-            chev = [(22, 30), (12, 45), (22, 60)]
+            outline = "M16,2 H12 Q2,2 2,12 V66 Q2,76 12,76 H16 Z"
+            chev = [(11, 28), (5.5, 39), (11, 50)]
         else:
-            outline = "M0,2 H16 Q30,2 30,16 V74 Q30,88 16,88 H0 Z"
-            chev = [(12, 30), (22, 45), (12, 60)]
+            outline = "M0,2 H4 Q14,2 14,12 V66 Q14,76 4,76 H0 Z"
+            chev = [(5, 28), (10.5, 39), (5, 50)]
         b = path(outline, fill="url(#tb)", stroke=INK, sw=2.5)
-        pl = "M" + " L".join("%s,%s" % p for p in chev)
-        b += path(pl, stroke=INK, sw=7) + path(pl, stroke="#ffffff", sw=3.5)
-        svg("panels/%s.svg" % name, 34, 90, b, d)
+        pl = "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in chev)
+        b += path(pl, stroke=INK, sw=5.5) + path(pl, stroke="#ffffff", sw=2.5)
+        svg("panels/%s.svg" % name, 16, 78, b, d)
     b = rect(2, 1, 96, 4, 2, fill="#ffffff", op=0.5) + rect(2, 4, 96, 2, 1, fill=INK, op=0.3)
     svg("panels/PanelPrawy_rozdzielacz.svg", 100, 6, b)
 
@@ -50,10 +53,11 @@ def draw_panel_bits():
     b = circle(13, 13, 11.5, fill="url(#pb)", stroke=INK, sw=2)
     b += path("M13,6.5 V19.5 M6.5,13 H19.5", stroke=INK, sw=6) + path("M13,6.5 V19.5 M6.5,13 H19.5", stroke="#ffffff", sw=3)
     svg("panels/plus_btn.svg", 26, 26, b, d)
-    b = rect(1.5, 2, 19, 16, 3, fill=RED[1], stroke=INK, sw=1.8)
-    b += poly([(20.5, 7), (27, 3.5), (27, 16.5), (20.5, 13)], fill=RED[1], stroke=INK, sw=1.8)
-    b += poly([(8, 6), (15, 10), (8, 14)], fill="#ffffff")
-    svg("panels/vid_ikonka.svg", 28, 20, b)
+    # 26 wide: at x 107 of the open shop it ends on the window's right edge
+    b = rect(1.5, 2, 17, 16, 3, fill=RED[1], stroke=INK, sw=1.8)
+    b += poly([(18.5, 7), (24.5, 3.5), (24.5, 16.5), (18.5, 13)], fill=RED[1], stroke=INK, sw=1.8)
+    b += poly([(7, 6), (14, 10), (7, 14)], fill="#ffffff")
+    svg("panels/vid_ikonka.svg", 26, 20, b)
     # trash bin: open lid (up) and pressed (down)
     for name, lid_a, dy in (("Kosz_UP", -18, 0), ("Kosz_DOWN", 0, 3)):
         d = lin("kb", [(0, STEEL[0]), (1, STEEL[2])], 0, 0, 1, 0)
@@ -134,3 +138,13 @@ def draw_troubles():
     b += circle(577, 20, 17, fill=RED[1], stroke=INK, sw=2.5)
     b += path("M570,13 L584,27 M584,13 L570,27", stroke="#ffffff", sw=4)
     svg("panels/troubles.svg", 610, 142, b, d)
+
+
+def draw_notice():
+    # the small notice of the game (saves that fail): a cream slip with a warning sign
+    d = lin("nt", [(0, "#fffdf4"), (1, "#ffe9b8")])
+    b = rect(4, 7, 432, 52, 16, fill=INK, op=0.25)
+    b += rect(3, 3, 432, 52, 16, fill="url(#nt)", stroke=INK, sw=2.5)
+    b += circle(31, 29, 16, fill=ORANGE[1], stroke=INK, sw=2.2)
+    b += path("M31,19 V31", stroke="#ffffff", sw=4.5) + circle(31, 37.5, 2.6, fill="#ffffff")
+    svg("menu/komunikat_tlo.svg", 440, 62, b, d)

@@ -124,7 +124,8 @@ def art_buttons():
     round_btn("board/Play_btn.svg", 64, ic_play(33, 32, 18), GREEN)
     round_btn("board/Replay_btn.svg", 64, ic_replay(32, 33, 19), ORANGE)
     round_btn("board/Pause_btn.svg", 64, ic_pause(32, 32, 17), TEAL)
-    round_btn("menu/Back_btn.svg", 64, ic_arrow(32, 32, 19, left=True), TEAL)
+    # small enough to clear the first card of the set choice, notch margins on or off
+    round_btn("menu/Back_btn.svg", 45, ic_arrow(22.5, 22.5, 13.5, left=True), TEAL)
     round_btn("results/Plansze_koniec_btn.svg", 96, ic_grid(48, 48, 30), TEAL)
     round_btn("results/Replay_koniec_btn.svg", 96, ic_replay(48, 49, 29), ORANGE)
     round_btn("results/Next_koniec_btn.svg", 96, ic_play(50, 48, 27), GREEN)

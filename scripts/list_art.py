@@ -6,7 +6,8 @@ GROUPS = [("ball", "Ball"), ("boxes", "Boxes and the pallet"), ("balloons", "Bal
           ("scenery", "Static scenery and hook pictures"), ("forces", "Forces and the rotation ring"),
           ("panels", "In-game panels, force shop and energy battery"), ("pickups", "Pick-ups"),
           ("tutorial", "First-board tutorial and wide-board hint"), ("intro", "Intro balloon"),
-          ("menu", "Menus: welcome, bubbles, settings, set and board choice"), ("gallery", "Obstacle gallery")]
+          ("menu", "Menus: welcome, bubbles, settings, set and board choice"), ("gallery", "Obstacle gallery"),
+          ("news", "News window"), ("adverts", "Local advert screen")]
 out = ["# Art sources", "",
        "One SVG per texture; the file stem is the texture name. A source with `data-frames=\"N\"` is a frame",
        "sequence: textures STEM0000 .. STEM(N-1), listed here as the prefix the game asks for.",

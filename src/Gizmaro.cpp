@@ -2,14 +2,19 @@
 
 #include "core/Assets.h"
 #include "managers/ManagerAnimacjiFX.h"
+#include "managers/ManagerFlurry.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "platform/app/Application.h"
 #include "platform/assets/AssetFolders.h"
+#include "platform/clock/Clock.h"
 #include "platform/display/DisposalQueue.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/sound/AudioDevice.h"
+#include "platform/store/DirectoryLock.h"
+#include "platform/store/Store.h"
+#include "ui/BackButton.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,7 +81,32 @@ Gizmaro::Splash Gizmaro::dobierzSplash(int szerokoscPx) {
     return Splash::LO;
 }
 
+bool Gizmaro::zajmijZapisy() {
+    const std::filesystem::path katalog = platform::Store::directory();
+    if (katalog.empty()) return false;  // nothing is saved; the game says so once started
+    zamekZapisow_ = std::make_unique<platform::DirectoryLock>(katalog);
+    if (zamekZapisow_->held()) return false;
+    if (!zamekZapisow_->heldElsewhere()) {
+        // A folder that cannot be locked cannot be written either; the notice of a failed save tells.
+        std::fprintf(stderr, "saved games: %s; starting without the lock\n", zamekZapisow_->error().c_str());
+        return false;
+    }
+    std::fprintf(stderr, "Gizmaro is already running with the same saved games (%s); close it first\n",
+                 katalog.c_str());
+    if (!app_.headless()) {
+        const std::string tekst = "Gizmaro is already running with the same saved games:\n" + katalog.string() +
+                                  "\n\nClose it before starting it again.";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Gizmaro", tekst.c_str(), app_.window());
+    }
+    return true;
+}
+
 Gizmaro::Gizmaro(platform::Application& app, Ustawienia ustawienia) : app_(app), ustawienia_(std::move(ustawienia)) {
+    drugaKopia_ = zajmijZapisy();
+    if (drugaKopia_) {
+        app_.quit();
+        return;
+    }
     // The root reads the metrics when it is built, so they come first.
     if (app_.fonts().folder().empty())
         app_.fonts().setFolder((platform::assetRoot(ustawienia_.katalogAssetow) / "fonts").string());
@@ -87,11 +117,7 @@ Gizmaro::Gizmaro(platform::Application& app, Ustawienia ustawienia) : app_(app),
     audio_ = std::make_unique<platform::AudioDevice>();
     if (!audio_->isOpen()) std::fprintf(stderr, "sound: %s; playing without sound\n", audio_->error().c_str());
     Game::Ustawienia g;
-    g.uslugi = ustawienia_.uslugi;
-    g.uslugi.usunSplash = [this, inny = ustawienia_.uslugi.usunSplash] {
-        usunSplash();
-        if (inny) inny();
-    };
+    g.usunSplash = [this] { usunSplash(); };
     g.trybWorkera = ustawienia_.trybWorkera;
     g.katalogAssetow = ustawienia_.katalogAssetow;
     g.renderer = app_.renderer();
@@ -105,7 +131,16 @@ Gizmaro::Gizmaro(platform::Application& app, Ustawienia ustawienia) : app_(app),
     namespace ev = platform::appevents;
     sluchacze_.push_back(app_.addEventListener(ev::resize, [this](Event&) { onResize(); }));
     sluchacze_.push_back(app_.addEventListener(ev::deactivate, [this](Event&) {
-        if (slyszyDeaktywacje_) onDeactivate();
+        const double teraz = platform::Clock::current().frameSeconds();
+        const bool wyjscie = opuszczanie_ && teraz - *opuszczanie_ <= kCzasNaWyjscie;
+        opuszczanie_.reset();
+        if (!slyszyDeaktywacje_) return;
+        if (!wyjscie) {
+            onDeactivate();
+            return;
+        }
+        onDeactivate(kZamknijAplikacje);
+        ManagerFlurry::instance().endSession();
     }));
     sluchacze_.push_back(app_.addEventListener(ev::activate, [this](Event&) {
         if (slyszyAktywacje_) onActivate();
@@ -133,6 +168,12 @@ void Gizmaro::onResize() {
     obliczMetryki(W, m.drawableHeight, m.dpiReported ? m.dpi : 0.0);
     // Cover the screen; what overflows lies beyond the right or bottom edge.
     app_.stage().setViewport({0.0f, 0.0f, static_cast<float>(obszarRysowania.w), static_cast<float>(obszarRysowania.h)});
+    if (splash_) {
+        // Still loading: the splash centred in the new window.
+        usunSplash();
+        wstawSplash();
+    }
+    if (Game* game = game_.get()) game->ulozPonownie();
 }
 
 void Gizmaro::wstawSplash() {
@@ -183,14 +224,20 @@ void Gizmaro::onActivate() {
 }
 
 void Gizmaro::onBackKey() {
-    onDeactivate(kZamknijAplikacje);
-    if (ustawienia_.koniecSesji) ustawienia_.koniecSesji();
-    if (!app_.headless() && app_.window()) SDL_MinimizeWindow(app_.window());
+    Game* game = game_.get();
+    if (game && game->backButton() && game->backButton()->visible()) {
+        game->cofnij();
+        return;
+    }
+    // Rendering stops only once the window has really gone: without a window
+    // manager it stays, and so does the game.
+    opuszczanie_ = platform::Clock::current().frameSeconds();
+    app_.minimizeWindow();
 }
 
 void Gizmaro::onClose() {
     onDeactivate(kZamknijAplikacje);
-    if (ustawienia_.koniecSesji) ustawienia_.koniecSesji();
+    ManagerFlurry::instance().endSession();
     if (Game* game = game_.get()) game->zatrzymajWorkera();
     app_.quit();
 }

@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
 class Application;
 class AudioDevice;
+class DirectoryLock;
 class Event;
 }  // namespace platform
 
@@ -27,29 +29,34 @@ public:
     struct Ustawienia {
         std::filesystem::path katalogAssetow;  // empty: the default asset folder
         platform::Worker::Mode trybWorkera = platform::Worker::Mode::Thread;
-        Game::Uslugi uslugi;
-        std::function<void()> koniecSesji;  // ends the analytics session
     };
 
     static constexpr const char* kZamknijAplikacje = "zamknijAplikacje";
     enum class Splash { LO, MID, HI, XHI };
 
-    // Shows the splash, computes the metrics, builds the root Game on the
-    // stage and listens to the application's lifecycle events.
+    // Takes the folder of saved games for this run, shows the splash,
+    // computes the metrics, builds the root Game on the stage and listens to
+    // the application's lifecycle events. When another run holds the folder
+    // it says so (stderr and, with a display, a message window) and builds
+    // nothing: no store is touched.
     Gizmaro(platform::Application& app, Ustawienia ustawienia);
     ~Gizmaro();
     Gizmaro(const Gizmaro&) = delete;
     Gizmaro& operator=(const Gizmaro&) = delete;
 
     Game* game() const { return game_.get(); }
+    // False when another run holds the folder of saved games.
+    bool dziala() const { return !drugaKopia_; }
     platform::Application& app() { return app_; }
 
     void onResize();
     // `typ` kZamknijAplikacje also stops rendering (the back key, the window's close).
     void onDeactivate(const std::string& typ = {});
     void onActivate();
-    // The device back key: the closing deactivate, then the analytics
-    // session ends; the window then goes to the background.
+    // Escape or the device back key. Where the on-screen back button is shown
+    // it does what that button does; elsewhere it leaves the game: the window
+    // is asked to minimise, and once it really has, the closing deactivate
+    // runs and the analytics session ends.
     void onBackKey();
     // The window's close: the back-key path, the worker joined, the loop ends.
     void onClose();
@@ -62,6 +69,8 @@ public:
     static constexpr double kWysStage = 480.0;
     // Used when the platform reports no usable screen density.
     static constexpr double kDomyslnaPrzekatna = 15.0;
+    // Seconds within which a deactivate after the back key counts as leaving.
+    static constexpr double kCzasNaWyjscie = 1.0;
 
     // Visible window in layout units (whole numbers) and in stage units.
     static double szerOkna;
@@ -95,7 +104,12 @@ private:
     void wstawSplash();
     void usunSplash();
 
+    // True (and nothing more is done) when another run holds the saved games.
+    bool zajmijZapisy();
+
     platform::Application& app_;
+    std::unique_ptr<platform::DirectoryLock> zamekZapisow_;
+    bool drugaKopia_ = false;
     std::unique_ptr<platform::AudioDevice> audio_;
     Ustawienia ustawienia_;
     platform::Handle<Game> game_;
@@ -103,5 +117,8 @@ private:
     // Both are heard at first; after a deactivate only activate, and back.
     bool slyszyDeaktywacje_ = true;
     bool slyszyAktywacje_ = true;
+    // When the back key last asked the window to go; a deactivate soon after
+    // is that leaving.
+    std::optional<double> opuszczanie_;
     std::vector<std::uint64_t> sluchacze_;
 };

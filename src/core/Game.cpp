@@ -7,11 +7,18 @@
 #include "core/ZapisOdczyt.h"
 #include "interfaces/IWidokZyc.h"
 #include "managers/ManagerButtonow.h"
+#include "managers/ManagerDodatkowychMonet.h"
+#include "managers/ManagerFBEvents.h"
+#include "managers/ManagerFlurry.h"
+#include "managers/ManagerNewsow.h"
 #include "managers/ManagerPlansz.h"
+#include "managers/ManagerReklam.h"
+#include "managers/ManagerRozszerzen.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "platform/assets/AssetFolders.h"
 #include "platform/clock/Clock.h"
+#include "platform/store/Store.h"
 #include "screens/ObstaclesScreen.h"
 #include "screens/PlayScreen.h"
 #include "screens/SettingsScreen.h"
@@ -19,6 +26,8 @@
 #include "screens/WyborPlanszyScreen.h"
 #include "screens/WyborSetuScreen.h"
 #include "ui/BackButton.h"
+#include "ui/OknoKomunikatu.h"
+#include "ui/OknoNewsy.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,25 +36,31 @@ int Game::nrStrony = 1;
 unsigned Game::_set = 0;
 bool Game::graUruchomiona = false;
 
-namespace {
-
-void wywolaj(const std::function<void()>& f) {
-    if (f) f();
-}
-
-}  // namespace
-
 Game::Game(Ustawienia ustawienia) : ustawienia_(std::move(ustawienia)) {
     domyslneEkrany();
-    wywolaj(ustawienia_.uslugi.rozszerzeniaInit);
+    // A save that fails twice is shown to the player, never only on stderr.
+    platform::Store::setWriteFailureHandler([gra = handle<Game>()](const platform::Store&, const std::string&) {
+        if (Game* g = gra.get()) g->pokazKomunikatZapisu(kNieZapisano);
+    });
+    // Nothing goes out before the player has accepted the privacy policy.
+    if (ManagerRozszerzen::zgodaNaPrywatnosc()) {
+        ManagerRozszerzen::instance().init();
+        rozszerzeniaUruchomione_ = true;
+    }
     wstawPasekLadowania();
     if (ustawienia_.ladujAssety) Assets::init(platform::assetRoot(ustawienia_.katalogAssetow), ustawienia_.renderer);
 }
 
 Game::~Game() {
+    platform::Store::setWriteFailureHandler({});
     zatrzymajWorkera();
-    // Pooled level buttons hold textures and this game: they end with it.
+    // Pooled level buttons hold textures and this game: they end with it,
+    // and so do the services started for it.
     ManagerButtonow::instance().wyczysc();
+    ManagerNewsow::instance().zapomnij();
+    ManagerReklam::instance().zapomnij();
+    ManagerFlurry::instance().zapomnij();
+    ManagerFBEvents::instance().zapomnij();
 }
 
 void Game::domyslneEkrany() {
@@ -68,6 +83,7 @@ void Game::wstawPasekLadowania() {
 }
 
 void Game::ustawPasekLadowania(double p) {
+    postepLadowania_ = p;
     if (pasekLadowania_) pasekLadowania_->setSize(static_cast<float>(Gizmaro::szerOknaStage * p), 10.0f);
 }
 
@@ -79,7 +95,7 @@ void Game::postepLadowania(double p) {
 
 void Game::start() {
     if (graUruchomiona) return;
-    wywolaj(ustawienia_.uslugi.usunSplash);
+    if (ustawienia_.usunSplash) ustawienia_.usunSplash();
     graUruchomiona = true;
     workerKomunikator_ = std::make_unique<WorkerKomunikator>(ustawienia_.trybWorkera);
     if (pasekLadowania_) {
@@ -87,12 +103,13 @@ void Game::start() {
         pasekLadowania_ = nullptr;
     }
     ManagerPlansz::wczytajDane();
-    wywolaj(ustawienia_.uslugi.dodatkoweMonety);
+    ManagerDodatkowychMonet::instance().wczytaj();
     ZapisOdczyt::instance().odczytaj();
     kontenerEkranow_ = addChild(std::make_unique<platform::Sprite>());
     backButton_ = addChild(std::make_unique<BackButton>(*this));
     ustawBackButton();
     zmienEkran(WELCOME_SCREEN);
+    if (platform::Store::directory().empty()) pokazKomunikatZapisu(kBezFolderu);
     wlaczMuzyke();
     czasStartu_ = platform::Clock::current().frameSeconds();
 }
@@ -105,6 +122,8 @@ void Game::klatka() {
         czasStartu_.reset();
         onTimeEnd();
     }
+    // The first run: the answer is stored a moment after the player gives it.
+    if (czekaNaZgode_ && ManagerRozszerzen::zgodaNaPrywatnosc()) uruchomUslugiZewnetrzne();
 }
 
 void Game::onTimeEnd() {
@@ -115,9 +134,36 @@ void Game::onTimeEnd() {
         Game* g = gra.get();
         return g ? dynamic_cast<IWidokZyc*>(g->aktualnyEkran()) : nullptr;
     });
-    wywolaj(ustawienia_.uslugi.rozszerzeniaInit2);
-    if (ustawienia_.uslugi.pobierzNiusy) ustawienia_.uslugi.pobierzNiusy(*this);
-    wywolaj(ustawienia_.uslugi.zgodaNaReklamy);
+    if (ManagerRozszerzen::zgodaNaPrywatnosc()) uruchomUslugiZewnetrzne();
+    else czekaNaZgode_ = true;
+}
+
+void Game::uruchomUslugiZewnetrzne() {
+    czekaNaZgode_ = false;
+    if (!rozszerzeniaUruchomione_) {
+        rozszerzeniaUruchomione_ = true;
+        ManagerRozszerzen::instance().init();
+    }
+    ManagerRozszerzen::instance().init2(*this);
+    ManagerNewsow::instance().pobierzNiusy(*this);
+    ManagerReklam::instance().pokazZgode();
+}
+
+void Game::pokazNiusy(const std::vector<Nius>& niusy) {
+    if (oknoNewsy_ || niusy.empty()) return;
+    OknoNewsy* o = addChild(std::make_unique<OknoNewsy>(niusy));
+    oknoNewsy_ = o->handle<OknoNewsy>();
+    ulozOknoNewsy();
+    o->zaladujNiusy();
+    ManagerNewsow::instance().zapiszPokazane();
+}
+
+void Game::ulozOknoNewsy() {
+    OknoNewsy* o = oknoNewsy_.get();
+    if (!o) return;
+    o->setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
+    o->setPosition(static_cast<float>(Gizmaro::szerOknaStage / 2 - 204 / Gizmaro::skalaEkranu),
+                   static_cast<float>(Gizmaro::wysOknaStage / 2 - 218 / Gizmaro::skalaEkranu));
 }
 
 void Game::wlaczMuzyke() {
@@ -129,6 +175,42 @@ void Game::wlaczMuzyke() {
     sm.tweenVolume(kMuzyka, 0.5, 4.0);
 }
 
+void Game::ulozPonownie() {
+    if (pasekLadowania_) {
+        pasekLadowania_->setY(static_cast<float>(Gizmaro::wysOknaStage - 10.0));
+        ustawPasekLadowania(postepLadowania_);
+    }
+    if (backButton_) {
+        backButton_->setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
+        ustawBackButton();
+    }
+    ulozOknoNewsy();
+    if (OknoKomunikatu* k = komunikat_.get()) k->uloz();
+    IScreen* stary = aktualnyEkran();
+    if (!stary || stary->ulozPonownie()) return;
+    // A fresh screen of the same id; the history and the back button stay.
+    std::unique_ptr<IScreen> nowy = zbudujEkran(idBiezacego_);
+    if (!nowy) return;
+    nowy->przejmijStan(*stary);
+    const int miejsce = kontenerEkranow_->childIndex(stary);
+    stary->destroy();
+    IScreen* e = nowy.get();
+    kontenerEkranow_->addChildAt(std::move(nowy), std::clamp(miejsce, 0, kontenerEkranow_->numChildren()));
+    ekran_ = e->handle<IScreen>();
+}
+
+void Game::pokazKomunikatZapisu(const std::string& tekst) {
+    if (komunikatPokazany_) return;
+    komunikatPokazany_ = true;
+    komunikat_ = addChild(std::make_unique<OknoKomunikatu>(tekst))->handle<OknoKomunikatu>();
+}
+
+std::unique_ptr<IScreen> Game::zbudujEkran(int id) {
+    auto fabryka = fabryki_.find(id);
+    if (fabryka == fabryki_.end()) return nullptr;
+    return fabryka->second(*this);
+}
+
 void Game::ustawBackButton() {
     if (!backButton_) return;
     backButton_->setPosition(static_cast<float>((Gizmaro::marginesNotchX + 4) / Gizmaro::skalaEkranu),
@@ -136,8 +218,7 @@ void Game::ustawBackButton() {
 }
 
 void Game::zmienEkran(int id) {
-    auto fabryka = fabryki_.find(id);
-    if (fabryka == fabryki_.end()) {
+    if (!fabryki_.count(id)) {
         std::fprintf(stderr, "game: no screen has id %d; staying on the current one\n", id);
         return;
     }
@@ -152,8 +233,7 @@ void Game::zmienEkran(int id) {
         stary->destroy();
         ekran_ = {};
     }
-    std::unique_ptr<IScreen> nowy = fabryka->second(*this);
-    IScreen* e = kontenerEkranow_->addChild(std::move(nowy));
+    IScreen* e = kontenerEkranow_->addChild(zbudujEkran(id));
     ekran_ = e->handle<IScreen>();
     idBiezacego_ = id;
     if (id == PLAY_SCREEN && workerKomunikator_) workerKomunikator_->ustawPlansze(e->plansza());

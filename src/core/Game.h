@@ -12,10 +12,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class BackButton;
+class OknoKomunikatu;
+class OknoNewsy;
 class WorkerKomunikator;
+struct Nius;
 
 // The root of the display tree: start-up (loading bar, then the worker,
 // catalogue, progress, first screen and music, and one second later the
@@ -33,6 +37,10 @@ public:
 
     static constexpr const char* kMuzyka = "97885071";
     static constexpr double kOpoznienieUslug = 1.0;  // seconds after start
+    static constexpr const char* kNieZapisano =
+        "Your progress cannot be saved: the folder for saved games cannot be written.";
+    static constexpr const char* kBezFolderu =
+        "There is no folder for saved games: nothing you do in this run will be kept.";
 
     static int nrStrony;
     static unsigned _set;
@@ -40,18 +48,9 @@ public:
 
     using FabrykaEkranu = std::function<std::unique_ptr<IScreen>(Game&)>;
 
-    // Outside services and neighbours' start-up work; each may be empty.
-    struct Uslugi {
-        std::function<void()> rozszerzeniaInit;   // native extensions, social events
-        std::function<void()> usunSplash;
-        std::function<void()> dodatkoweMonety;    // the extra-coins store
-        std::function<void()> rozszerzeniaInit2;  // adverts, then analytics
-        std::function<void(Game&)> pobierzNiusy;
-        std::function<void()> zgodaNaReklamy;
-    };
-
     struct Ustawienia {
-        Uslugi uslugi;
+        // Takes the entry's splash away when the game starts (may be empty).
+        std::function<void()> usunSplash;
         platform::Worker::Mode trybWorkera = platform::Worker::Mode::Thread;
         // The asset manager (Assets) is made and loaded by the game itself;
         // off, the caller reports loading progress.
@@ -71,11 +70,24 @@ public:
     IScreen* aktualnyEkran() const { return ekran_.get(); }
     IScreen* biezacyEkran() const { return aktualnyEkran(); }
     void ustawBackButton();
+    // The window has new metrics: the back button, the loading bar and the
+    // current screen are laid out again; the screen keeps its state.
+    void ulozPonownie();
+    // A notice about saving above everything, once per run: the first one
+    // stands, later ones are left out (their lines on stderr stay).
+    void pokazKomunikatZapisu(const std::string& tekst);
+    OknoKomunikatu* komunikat() const { return komunikat_.get(); }
     void ustawPasekLadowania(double p);
     // A loading report: widens the bar; the first report of 1 starts the game.
     void postepLadowania(double p);
     void wlaczMuzyke();
+    // The deferred start: energy, then (once the privacy policy is accepted)
+    // adverts, analytics, the news and the advert consent.
     void onTimeEnd();
+    // A news window for the list, above everything; the news count as shown.
+    void pokazNiusy(const std::vector<Nius>& niusy);
+    // The news window while it is open, else null.
+    OknoNewsy* oknoNewsy() const { return oknoNewsy_.get(); }
 
     // Per frame: loading, the current screen's update, the deferred start.
     void klatka();
@@ -96,7 +108,12 @@ public:
 
 private:
     void wstawPasekLadowania();
+    std::unique_ptr<IScreen> zbudujEkran(int id);
+    // The news window, when shown, placed for the window metrics in force.
+    void ulozOknoNewsy();
     void domyslneEkrany();
+    // The services that talk to the outside, once the player allows it.
+    void uruchomUslugiZewnetrzne();
 
     Ustawienia ustawienia_;
     std::map<int, FabrykaEkranu> fabryki_;
@@ -107,7 +124,13 @@ private:
     platform::Sprite* kontenerEkranow_ = nullptr;
     BackButton* backButton_ = nullptr;
     platform::Quad* pasekLadowania_ = nullptr;
+    double postepLadowania_ = 0;
     std::unique_ptr<WorkerKomunikator> workerKomunikator_;
     std::optional<double> czasStartu_;
     bool uslugiUruchomione_ = false;
+    platform::Handle<OknoKomunikatu> komunikat_;
+    bool komunikatPokazany_ = false;
+    bool rozszerzeniaUruchomione_ = false;  // the social-network events
+    bool czekaNaZgode_ = false;             // the outside services wait for the privacy answer
+    platform::Handle<OknoNewsy> oknoNewsy_;
 };

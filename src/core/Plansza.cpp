@@ -21,6 +21,7 @@
 #include "interfaces/IWlascicielLin.h"
 #include "managers/ManagerPlansz.h"
 #include "managers/ManagerPrzeszkod.h"
+#include "managers/ManagerRozszerzen.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "math/Konwersja.h"
@@ -131,6 +132,7 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
     }
     nrSetu = set;
     nrPlanszy = numer;
+    ManagerRozszerzen::instance().logEvent("LOADED_LEVEL", {{"_set", nrSetu}, {"level", nrPlanszy}});
     liczbaPodejsc = 0;
     wynik = 0;
     gwiazdki = 0;
@@ -274,13 +276,28 @@ void Plansza::utworzGrafiki() {
 
 void Plansza::wysrodkujPlansze() {
     const double W = Gizmaro::szerOkna, H = Gizmaro::wysOkna;
-    const double px = szer < W ? (W - szer) / 2 : 0.0;
-    const double py = wys < H ? (H - wys) / 2 : 0.0;
+    // A board larger than the window keeps its pan (0 right after a load),
+    // held within the board; a smaller one is centred.
+    const double px = szer < W ? (W - szer) / 2 : std::clamp<double>(x(), W - szer, 0.0);
+    const double py = wys < H ? (H - wys) / 2 : std::clamp<double>(y(), H - wys, 0.0);
     setPosition(static_cast<float>(px), static_cast<float>(py));
     const double h = wys < H ? H : H + (wys - H) / 3;
     // The sky pictures are drawn at the board's height; the layer stretches them.
     warstwaTloPlanszy->setScaleY(wys > 0 ? static_cast<float>(h / wys) : 1.0f);
-    warstwaTloPlanszy->setPosition(static_cast<float>(-px), static_cast<float>(-py));
+    // On a centred axis the sky starts at the screen's corner; on a panned
+    // one both back layers follow the pan as panning moves them.
+    warstwaTloPlanszy->setPosition(static_cast<float>(szer < W ? -px : -px / 1.5),
+                                   static_cast<float>(wys < H ? -py : -py / 1.5));
+    warstwaMid->setPosition(static_cast<float>(szer < W ? 0.0 : -px / 2), static_cast<float>(wys < H ? 0.0 : -py / 2));
+}
+
+void Plansza::ulozPonownie() {
+    if (!dane) return;
+    wysrodkujPlansze();
+    if (obszarPrzesuwania_) obszarPrzesuwania_->setTouchable(wiekszaNizOkno());
+    if (strzalki && strzalki->alpha() >= 1.0f) strzalki->zapal(szer, wys);
+    odswiezWidocznosc();
+    odswiezWidocznoscDynamicznych();
 }
 
 void Plansza::powiazPrzeszkody() {
@@ -331,8 +348,9 @@ void Plansza::utworzIkonki() {
         o.release();
         std::unique_ptr<PrzeszkodaIkonka> wlasna(ikonka);
         ikonka->setPosition(static_cast<float>(d.x), static_cast<float>(d.y));
+        // Looked up by the position the pick-up holds, as zbierzBaterie records it.
         if (d.klasa == grafiki::Bateria::KLASA)
-            static_cast<grafiki::Bateria*>(ikonka)->sprawdzZuzycie(nrPlanszy, nrSetu, d.x, d.y);
+            static_cast<grafiki::Bateria*>(ikonka)->sprawdzZuzycie(nrPlanszy, nrSetu, ikonka->x(), ikonka->y());
         przeszkodyIkonki.push_back(warstwaIkon->addChild(std::move(wlasna)));
     }
 }
@@ -393,6 +411,7 @@ void Plansza::wyczyscPlansze() {
 // ---------------------------------------------------------------- attempt
 
 void Plansza::startGry() {
+    ManagerRozszerzen::instance().logEvent("START_LEVEL", {{"_set", nrSetu}, {"level", nrPlanszy}});
     ++liczbaPodejsc;
     wyslij(MessageType::START);
     if (!sluchaczKlatki_)
@@ -621,6 +640,8 @@ void Plansza::policzWynik() {
     gwiazdki = policzGwiazdki(wynik, wynikMax);
     const unsigned zapis = static_cast<unsigned>(std::max(0, wynik));
     ManagerPlansz::ustawWynik(nrSetu, nrPlanszy - 1, zapis, gwiazdki);
+    ManagerRozszerzen::instance().logEvent(
+        "LEVEL_ACHIEVED", {{"_set", nrSetu}, {"level", nrPlanszy}, {"stars", gwiazdki}, {"prob", liczbaProb}});
     ManagerPlansz::odblokujKolejna(nrSetu, nrPlanszy - 1);
     ZapisOdczyt::instance().zapiszPostep(ManagerPlansz::daneDoZapisu());
     if (planszaWyniki) {
@@ -794,7 +815,7 @@ void Plansza::przygotujPrzesuwanie() {
     auto obszar = std::make_unique<platform::Quad>(static_cast<float>(szer), static_cast<float>(wys), 0xFFFFFF);
     obszar->setAlpha(0.0f);
     obszarPrzesuwania_ = warstwaPrzeciaganie->addChild(std::move(obszar));
-    obszarPrzesuwania_->setTouchable(szer > Gizmaro::szerOkna || wys > Gizmaro::wysOkna);
+    obszarPrzesuwania_->setTouchable(wiekszaNizOkno());
 }
 
 void Plansza::pokazStrzalki() {

@@ -85,6 +85,9 @@ public:
     void utworzPrzeszkode(const DanePrzeszkody& rekord);
     void wyczyscPlansze();
     void usunStrzalki();
+    // The window has new metrics: centred or panned again within them, the
+    // attempt and the placed forces as they are.
+    void ulozPonownie();
 
     // The attempt.
     void startGry();

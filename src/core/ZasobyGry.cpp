@@ -22,10 +22,11 @@ namespace zasoby {
 
 ZasobyGry rdzen() {
     ZasobyGry z;
+    z.tekstury = {"reklama_lokalna", "close_info"};  // ManagerReklam: the local advert screen
     z.dzwieki = {Game::kMuzyka};
     z.dane = {"appData"};         // ManagerPlansz: the enciphered catalogue
     z.xml = {"planszeDodatki"};   // ManagerPlansz: the board extras
-    z.czcionki = {"Niagara"};     // the splash title
+    z.czcionki = {"Niagara"};     // the splash title, the advert countdown
     return z;
 }
 

@@ -7,6 +7,8 @@ ManagerDodatkowychMonet& ManagerDodatkowychMonet::instance() {
     return manager;
 }
 
+void ManagerDodatkowychMonet::wczytaj() { platform::Store::open(STORE); }
+
 unsigned ManagerDodatkowychMonet::ileMonet(unsigned nrPlanszy) {
     const nlohmann::json v = platform::Store::open(STORE).get(klucz(nrPlanszy), 0);
     if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 1000) {

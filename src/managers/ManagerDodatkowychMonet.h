@@ -11,6 +11,9 @@ public:
 
     static ManagerDodatkowychMonet& instance();
 
+    // Opens the store; once, when the game starts.
+    void wczytaj();
+
     // 0 when none is stored.
     unsigned ileMonet(unsigned nrPlanszy);
     // Replaces the stored value and writes the store.

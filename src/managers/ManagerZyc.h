@@ -7,14 +7,20 @@
 class IWidokZyc;
 
 // One battery pick-up of one board; two records name the same battery when
-// all four fields are equal.
+// all four fields are equal, the position as a pick-up on the board holds it
+// (32 bits): records are made from the pick-up's position, and stores of
+// every version hold such values, widened or not.
 struct RekordBaterii {
     unsigned bateriaPlansza = 0;  // 1-based board number
     unsigned bateriaSet = 0;
     double bateriaX = 0.0;
     double bateriaY = 0.0;
 
-    bool operator==(const RekordBaterii&) const = default;
+    bool operator==(const RekordBaterii& o) const {
+        return bateriaPlansza == o.bateriaPlansza && bateriaSet == o.bateriaSet &&
+               static_cast<float>(bateriaX) == static_cast<float>(o.bateriaX) &&
+               static_cast<float>(bateriaY) == static_cast<float>(o.bateriaY);
+    }
 };
 
 // The player's energy (0..80), regenerating one unit per 6 minutes from the

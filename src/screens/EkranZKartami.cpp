@@ -5,6 +5,7 @@
 #include "ui/Grafika.h"
 
 #include <algorithm>
+#include <cmath>
 
 EkranZKartami::EkranZKartami(Game& g) : game(g.handle<Game>()), buttony(std::make_shared<Memento_WyborPlanszy::Lista>()) {
     setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
@@ -44,6 +45,22 @@ void EkranZKartami::zapalUkryjStrzalki() {
     lewaStrzalka->setVisible(x < 0);
     const bool pusty = kontenerButtonow->numChildren() == 0;
     prawaStrzalka->setVisible(!pusty && kontenerButtonow->localBounds().width > Gizmaro::szerOkna - x);
+}
+
+void EkranZKartami::przejmijStan(IScreen& inny) {
+    auto* stary = dynamic_cast<EkranZKartami*>(&inny);
+    if (!stary || !stary->kontenerButtonow || !kontenerButtonow) return;
+    const int ile = std::min(stary->kontenerButtonow->numChildren(), kontenerButtonow->numChildren());
+    for (int i = 0; i < ile; ++i) {
+        // Cards lie in order, page after page: the first at or right of the
+        // old strip's offset opened the page the player was on.
+        if (stary->kontenerButtonow->childAt(i)->x() + stary->kontenerButtonow->x() < 0) continue;
+        const double W = Gizmaro::szerOkna;
+        const double strona = std::floor(kontenerButtonow->childAt(i)->x() / W);
+        kontenerButtonow->setX(static_cast<float>(-strona * W));
+        break;
+    }
+    zapalUkryjStrzalki();
 }
 
 void EkranZKartami::ustawPlanszePolozeniePoczatkowe() { kontenerButtonow->setX(0); }

@@ -20,6 +20,8 @@ public:
     double mementosLength() const override { return static_cast<double>(mementos.size()); }
     // Puts back the items of the memento before the last and drops the last.
     void odczytajZMemento() override;
+    // The page that holds the first card the old screen showed.
+    void przejmijStan(IScreen& stary) override;
 
     void onLewaTrigger();
     void onPrawaTrigger();

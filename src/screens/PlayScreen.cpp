@@ -51,6 +51,16 @@ PlayScreen::~PlayScreen() = default;
 
 IOdbiorcaWorkera* PlayScreen::plansza() { return planszaGry; }
 
+bool PlayScreen::ulozPonownie() {
+    setScaleX(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
+    setScaleY(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
+    planszaGry->ulozPonownie();
+    panelPrawy->ulozPonownie();
+    panelLewy->ulozPonownie();
+    planszaWyniki->ulozPonownie();
+    return true;
+}
+
 void PlayScreen::odswiezZycia(double life) {
     if (Start_btn) Start_btn->aktywny = life >= 1;
     if (bateria) bateria->odswiez();

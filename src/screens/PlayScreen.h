@@ -20,6 +20,8 @@ public:
     ~PlayScreen() override;
 
     IOdbiorcaWorkera* plansza() override;
+    // In place: the board, its attempt and its forces stay.
+    bool ulozPonownie() override;
     void odswiezZycia(double life) override;
 
     Game& game;

@@ -87,6 +87,22 @@ void WelcomeScreen::wstawGlownaGrafike() {
     }
 }
 
+void WelcomeScreen::przejmijStan(IScreen& inny) {
+    auto* stary = dynamic_cast<WelcomeScreen*>(&inny);
+    // Built from the store, which holds the answers a second after the notch one.
+    if (!stary || playBtn->enabled()) return;
+    const bool odpowiedziano = stary->playBtn->enabled();
+    const bool pytaONotch = stary->oknoNotch && !stary->oknoNotch->ukrywany();
+    if (!odpowiedziano && !pytaONotch) return;
+    if (oknoPrivacy) {
+        oknoPrivacy->destroy();
+        oknoPrivacy = nullptr;
+    }
+    notchWybor = stary->notchWybor;
+    if (odpowiedziano) wlaczPlayBtn();
+    else wstawOknoNotch();
+}
+
 void WelcomeScreen::czyBylAkceptOknoPrivacy() {
     const platform::Store& zapisLokalny = platform::Store::open(kStore);
     const nlohmann::json notch = zapisLokalny.get("notchYES");

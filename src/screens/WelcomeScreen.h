@@ -29,6 +29,9 @@ public:
     void acceptedPrivacyPolice();
     void zapiszNotch(bool odpowiedz);
 
+    // The first-run question the old screen had come to, or its answer.
+    void przejmijStan(IScreen& stary) override;
+
     void czyBylAkceptOknoPrivacy();
     void ustawBtnSettings();
     void ustawPunkty(double suma);

@@ -58,6 +58,20 @@ int WyborPlanszyScreen::ileNaStronie(int strona) const {
     return std::clamp(static_cast<int>(ilePlanszWSecie) - (strona - 1) * naStronie, 0, naStronie);
 }
 
+void WyborPlanszyScreen::przejmijStan(IScreen& inny) {
+    auto* stary = dynamic_cast<WyborPlanszyScreen*>(&inny);
+    if (!stary || stary->wybranySet != wybranySet || stary->planszoweButtony.empty()) return;
+    const int pierwsza = static_cast<int>(stary->planszoweButtony.front()->nrPlanszy) - 1;
+    const int strona = std::clamp(pierwsza / siatka.ileNaStronie() + 1, 1, ileStron());
+    if (strona == Game::nrStrony) return;
+    for (PlanszowyButton* b : planszoweButtony) oddajButton(b);
+    planszoweButtony.clear();
+    Game::nrStrony = strona;
+    utworzPlanszoweButtony(wybranySet);
+    ustawButtony();
+    zapalUkryjStrzalki();
+}
+
 void WyborPlanszyScreen::utworzPlanszoweButtony(int set) {
     wybranySet = set;
     while (static_cast<int>(planszoweButtony.size()) < ileNaStronie(Game::nrStrony)) {

@@ -45,6 +45,8 @@ public:
     // How many buttons page `strona` (from 1) holds.
     int ileNaStronie(int strona) const;
     int ileStron() const;
+    // The page that holds the first board the old screen showed.
+    void przejmijStan(IScreen& stary) override;
 
     platform::Handle<Game> game;
     TloMenu* tlo = nullptr;

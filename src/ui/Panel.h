@@ -16,6 +16,8 @@ public:
 
     virtual void pokaz() = 0;
     virtual void ukryj() = 0;
+    // The window has new metrics: every part placed again, open or closed as before.
+    virtual void ulozPonownie() = 0;
 
     // The board the panel acts on (set by the play screen; may stay null).
     IPlanszaPaneli* plansza = nullptr;

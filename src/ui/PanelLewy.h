@@ -19,6 +19,7 @@ public:
 
     void pokaz() override;
     void ukryj() override;
+    void ulozPonownie() override;
 
     // The Game root (set by the play screen).
     void ustawGame(Game& game);
@@ -30,6 +31,7 @@ public:
 
 private:
     void init();
+    void ulozCzesci();
     void ustawPozycje();
     void poUkryciu();
     void onPokazPlansze();

@@ -41,23 +41,12 @@ PanelPrawy::PanelPrawy(int szer) : Panel(szer) {
 PanelPrawy::~PanelPrawy() = default;
 
 void PanelPrawy::init() {
-    const float H = static_cast<float>(Gizmaro::wysOkna);
-    kontenerSil->setY(-H / 2);
-
     auto kosz = std::make_unique<platform::Button>(tekstura("Kosz_UP"), tekstura("Kosz_DOWN"));
-    const float w = kosz->width();
-    if (Gizmaro::notch) {
-        kosz->setPosition(-w + 10 - static_cast<float>(Gizmaro::marginesNotchX),
-                          -H / 2 + static_cast<float>(Gizmaro::marginesNotchY) / 3);
-    } else {
-        kosz->setPosition(-w + 10, -H / 2);
-    }
+    kosz->setX(-kosz->width() + 10 - (Gizmaro::notch ? static_cast<float>(Gizmaro::marginesNotchX) : 0.0f));
     kosz->setVisible(false);
     kosz->addEventListener(platform::events::triggered, [this](platform::Event&) { usunSile(); });
 
     auto tlo = std::make_unique<platform::Image>(tekstura("PanelPrawy_tlo"));
-    tlo->setScaleY(static_cast<float>(Gizmaro::skalaEkranu));
-    tlo->setPosition(12, -tlo->height() / 2);
     tloPanelu = warstwaTla->addChild(std::move(tlo));
 
     auto btn = std::make_unique<platform::Button>(tekstura("PanelPrawy_btn"));
@@ -73,27 +62,61 @@ void PanelPrawy::init() {
 
     stosMonet = addChild(std::make_unique<platform::Sprite>());
     stosMonet->setTouchable(false);
-    ustawPozycje();
-    policzSkale();
     utworzKontenery();
     utworzMonety();
     utworzTekst();
 
     auto ikona = std::make_unique<platform::Image>(tekstura("vid_ikonka"));
-    ikona->setPosition(107, -H / 2 + 17);
     ikona->setTouchable(false);
     ikonaWideo = addChild(std::move(ikona));
     auto plus = std::make_unique<platform::Button>(tekstura("plus_btn"));
-    plus->setPosition(81, -H / 2 + 10);
     plus->addEventListener(platform::events::triggered, [this](platform::Event&) { onPlus(); });
     plusBtn = addChild(std::move(plus));
     koszBtn = addChild(std::move(kosz));
+    ulozCzesci();
 
     pokazZawartosc(false);
     if (ManagerReklam::instance().rewardedAD_Ready) {
         zapalPlusBtn();
     } else {
         ukryjPlusBtn();
+    }
+}
+
+void PanelPrawy::ulozCzesci() {
+    const float H = static_cast<float>(Gizmaro::wysOkna);
+    kontenerSil->setY(-H / 2);
+    koszBtn->setY(-H / 2 + (Gizmaro::notch ? static_cast<float>(Gizmaro::marginesNotchY) / 3 : 0.0f));
+    tloPanelu->setScaleY(static_cast<float>(Gizmaro::skalaEkranu));
+    tloPanelu->setPosition(12, -tloPanelu->height() / 2);
+    ustawPozycje();
+    policzSkale();
+    double y = kMarginesGorny;
+    for (std::size_t i = 0; i < sily.size(); ++i) {
+        rozdzielacze_[i]->setPosition(20, static_cast<float>(y - 4));
+        sily[i]->setPosition(22, static_cast<float>(y));
+        y = std::trunc(y + sily[i]->wysokosc() * skalaListy);
+    }
+    for (int i = 0; i < ILE_OBRAZKOW; ++i)
+        obrazkiMonet[i]->setPosition(60.0f + static_cast<float>(kDx[i]), -H / 2 + 33 + static_cast<float>(kDy[i]));
+    monetyTxt->setPosition(0, -H / 2 + 5);
+    ikonaWideo->setPosition(107, -H / 2 + 17);
+    plusBtn->setPosition(81, -H / 2 + 10);
+}
+
+void PanelPrawy::ulozPonownie() {
+    platform::Juggler& juggler = platform::Juggler::main();
+    // A slide under way ends where it was going.
+    const bool wSuwie = juggler.containsTweens(koszBtn);
+    juggler.removeTweens(this);
+    juggler.removeTweens(koszBtn);
+    ulozCzesci();
+    if (!ukryty) {
+        setX(static_cast<float>(Gizmaro::szerOkna - szer));
+        koszBtn->setX(-18);
+    } else if (wSuwie) {
+        koszBtn->setX(xKoszaZamknietego());
+        poUkryciu();
     }
 }
 
@@ -104,25 +127,19 @@ void PanelPrawy::ustawPozycje() {
 void PanelPrawy::policzSkale() { skalaListy = (Gizmaro::wysOkna - kMarginesGorny) / kWysokoscListy; }
 
 void PanelPrawy::utworzKontenery() {
-    double y = kMarginesGorny;
     for (std::size_t i = 0; i < klasySil.size(); ++i) {
         auto rozdzielacz = std::make_unique<platform::Image>(tekstura("PanelPrawy_rozdzielacz"));
-        rozdzielacz->setPosition(20, static_cast<float>(y - 4));
         rozdzielacz->setTouchable(false);
-        kontenerSil->addChild(std::move(rozdzielacz));
+        rozdzielacze_[i] = kontenerSil->addChild(std::move(rozdzielacz));
         auto kontener = std::make_unique<SilaKontener>(klasySil[i], cenySil[i], this);
         kontener->dezaktywuj();
-        kontener->setPosition(22, static_cast<float>(y));
-        y = std::trunc(y + kontener->wysokosc() * skalaListy);
         sily[i] = kontenerSil->addChild(std::move(kontener));
     }
 }
 
 void PanelPrawy::utworzMonety() {
-    const float H = static_cast<float>(Gizmaro::wysOkna);
     for (int i : kKolejnosc) {
         auto moneta = std::make_unique<platform::Image>(tekstura("moneta"));
-        moneta->setPosition(60.0f + static_cast<float>(kDx[i]), -H / 2 + 33 + static_cast<float>(kDy[i]));
         moneta->setVisible(false);
         obrazkiMonet[i] = stosMonet->addChild(std::move(moneta));
     }
@@ -130,7 +147,6 @@ void PanelPrawy::utworzMonety() {
 
 void PanelPrawy::utworzTekst() {
     auto txt = std::make_unique<platform::TextField>(110.0f, 40.0f, "0", "Niagara", 40.0f, 0xFFFFFF);
-    txt->setPosition(0, static_cast<float>(-Gizmaro::wysOkna / 2 + 5));
     txt->setTouchable(false);
     monetyTxt = addChild(std::move(txt));
 }

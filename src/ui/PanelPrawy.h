@@ -62,6 +62,7 @@ public:
 
     void pokaz() override;
     void ukryj() override;
+    void ulozPonownie() override;
 
     platform::Button* pokazUkryjBtn() const { return pokazUkryj; }
     SilaKontener* pierwszyKontener() const { return sily.front(); }
@@ -85,6 +86,8 @@ public:
 
 private:
     void init();
+    // Places every part for the window metrics in force.
+    void ulozCzesci();
     void ustawPozycje();
     void policzSkale();
     void utworzKontenery();
@@ -99,4 +102,5 @@ private:
     float xKoszaZamknietego() const;
 
     double monety_ = 0;
+    std::array<platform::Image*, 5> rozdzielacze_{};
 };

@@ -3,6 +3,7 @@
 #include "Gizmaro.h"
 #include "core/Plansza.h"
 #include "elementy/Tekstury.h"
+#include "managers/ManagerReklam.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/particles/ParticleConfig.h"
 #include "platform/particles/ParticleSystem.h"
@@ -136,9 +137,7 @@ void PlanszaWyniki::koniec(bool czyJestKolejna) {
     punktyTxt->setText(std::to_string(wynik));
     const float tw = szerokoscTekstu(punktyTxt->text()) + 4.0f;
     punktyTxt->setBoxSize(tw, 300.0f);
-    const float tx = static_cast<float>(Gizmaro::szerOkna / 2) - tw / 2;
-    punktyTxt->setX(tx);
-    for (int i = 0; i < 6; ++i) gwiazdki[i]->setX(xGwiazdki(i, tx, tw));
+    ustawWynikIGwiazdki();
 
     punktyTxt->setHAlign(platform::HAlign::Left);
     punktyTxt->setText("");
@@ -146,6 +145,26 @@ void PlanszaWyniki::koniec(bool czyJestKolejna) {
     krok = wynik / ileKrokow;
     platform::Juggler::main().removeDelayedCall(licznik_);
     licznik_ = platform::Juggler::main().delayedCall(kOdstepKroku, [this] { tyknij(); }, *this);
+}
+
+void PlanszaWyniki::ustawWynikIGwiazdki() {
+    if (!punktyTxt) return;
+    const float tw = punktyTxt->width();
+    const float tx = static_cast<float>(Gizmaro::szerOkna / 2) - tw / 2;
+    punktyTxt->setX(tx);
+    for (int i = 0; i < 6; ++i) gwiazdki[i]->setX(xGwiazdki(i, tx, tw));
+}
+
+void PlanszaWyniki::ulozPonownie() {
+    const float W = static_cast<float>(Gizmaro::szerOkna);
+    tloWynikow->setSize(W, static_cast<float>(Gizmaro::wysOkna));
+    const std::pair<platform::Button*, float> przyciski[] = {
+        {planszeBtn ? planszeBtn : planszeBtn_.get(), 2 * W / 6},
+        {replayBtn ? replayBtn : replayBtn_.get(), 3 * W / 6},
+        {nextBtn ? nextBtn : nextBtn_.get(), 4 * W / 6}};
+    for (const auto& [przycisk, x] : przyciski)
+        if (przycisk) przycisk->setX(x);
+    ustawWynikIGwiazdki();
 }
 
 void PlanszaWyniki::tyknij() {
@@ -160,7 +179,7 @@ void PlanszaWyniki::tyknij() {
 
 void PlanszaWyniki::reklama() {
     if (!plansza || plansza->nrPlanszy == 1) return;
-    if (moznaReklame && pokazIntersitals) pokazIntersitals(plansza->nrSetu, plansza->nrPlanszy);
+    if (moznaReklame) ManagerReklam::instance().pokazIntersitals(plansza->nrSetu, plansza->nrPlanszy);
     moznaReklame = false;
 }
 

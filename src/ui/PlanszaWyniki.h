@@ -29,13 +29,12 @@ public:
     void pokazGwiazdki(unsigned ile);
     void koniec(bool czyJestKolejna);
     void ukryj();
+    // The window has new metrics: backdrop, buttons, score and stars placed again.
+    void ulozPonownie();
 
     void onPokazPlansze();
     void onReplay();
     void onNext();
-
-    // Asks for an interstitial advert (set, 1-based board); none by default.
-    std::function<void(unsigned, unsigned)> pokazIntersitals;
 
     Plansza* plansza;
     platform::Quad* tloWynikow = nullptr;
@@ -59,6 +58,8 @@ private:
     static int strona(int i) { return i % 2 == 0 ? 1 : 0; }
     void dodajPrzycisk(std::unique_ptr<platform::Button>& przycisk, platform::Button*& widok, double opoznienie);
     void tyknij();
+    // The score field centred on the window, the stars beside it.
+    void ustawWynikIGwiazdki();
     void wybuch(platform::Image& gwiazdka);
     void reklama();
     void zamknijEfekty();

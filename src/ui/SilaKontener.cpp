@@ -1,12 +1,15 @@
 #include "ui/SilaKontener.h"
 
 #include "Gizmaro.h"
+#include "elementy/RejestrWidokow.h"
+#include "elementy/Sila_Widok.h"
 #include "elementy/Tekstury.h"
 #include "interfaces/IPlanszaPaneli.h"
 #include "platform/display/Event.h"
 #include "ui/PanelPrawy.h"
 
 #include <algorithm>
+#include <exception>
 
 SilaKontener::SilaKontener(std::string sila_, double cena_, PanelPrawy* sklep)
     : sila(std::move(sila_)), cena(cena_), nazwaKlasy(ustawNazweKlasy(sila)), sklep_(sklep) {
@@ -50,6 +53,32 @@ void SilaKontener::dezaktywuj() {
 void SilaKontener::anulujPrzeciaganie() {
     dotyk_ = -1;
     grafika->setPosition(0, 0);
+    grafika->setAlpha(1.0f);
+    if (obrazPrzeciagania) obrazPrzeciagania->destroy();
+    obrazPrzeciagania = nullptr;
+}
+
+void SilaKontener::pokazObrazPrzeciagania() {
+    std::unique_ptr<Sila_Widok> widok;
+    try {
+        widok = RejestrWidokow::instance().utworzSile(sila, 0);
+    } catch (const std::exception&) {
+        return;  // a kind without a view yet: the icon itself is dragged
+    }
+    widok->setTouchable(false);
+    // Above the whole shop, so the other holders never hide it.
+    platform::Sprite* nad = sklep_ ? static_cast<platform::Sprite*>(sklep_) : this;
+    obrazPrzeciagania = nad->addChild(std::move(widok));
+    // An icon at opacity 0 still takes the drag's later phases.
+    grafika->setAlpha(0.0f);
+    przesunObrazPrzeciagania();
+}
+
+void SilaKontener::przesunObrazPrzeciagania() {
+    if (!obrazPrzeciagania || !obrazPrzeciagania->parent()) return;
+    const platform::Point srodek = localToGlobal({grafika->x() + grafika->width() / 2, grafika->y() + grafika->height() / 2});
+    const platform::Point p = obrazPrzeciagania->parent()->globalToLocal(srodek);
+    obrazPrzeciagania->setPosition(p.x, p.y);
 }
 
 void SilaKontener::onTouch(platform::TouchEvent& event) {
@@ -66,6 +95,7 @@ void SilaKontener::onTouch(platform::TouchEvent& event) {
             dotyk_ = event.touchId();
             pktStartu_ = event.location(this);
             pktStartuGlobalny_ = event.stagePoint();
+            pokazObrazPrzeciagania();
             break;
         case platform::TouchPhase::Moved:
             if (event.touchId() != dotyk_) {
@@ -73,6 +103,7 @@ void SilaKontener::onTouch(platform::TouchEvent& event) {
             }
             grafika->setPosition(static_cast<float>(skala * (event.stagePoint().x - pktStartuGlobalny_.x)),
                                  static_cast<float>(skala * (event.stagePoint().y - pktStartuGlobalny_.y)));
+            przesunObrazPrzeciagania();
             break;
         case platform::TouchPhase::Ended: {
             if (event.touchId() != dotyk_) {

@@ -31,11 +31,17 @@ public:
     platform::Sprite* stosMonet = nullptr;
     platform::Image* wglebienie = nullptr;
     platform::Image* grafika = nullptr;
+    // While a drag is under way: the force itself, at its size on the board,
+    // centred where it will land (on the icon's centre); the icon is then
+    // not drawn, but still leads the drag. Null otherwise.
+    platform::DisplayObject* obrazPrzeciagania = nullptr;
 
 private:
     static std::string ustawNazweKlasy(const std::string& sila);
     void rysujMonety();
     void onTouch(platform::TouchEvent& event);
+    void pokazObrazPrzeciagania();
+    void przesunObrazPrzeciagania();
 
     PanelPrawy* sklep_;
     bool czyAktywny_ = true;

@@ -16,6 +16,7 @@ void StartButton::ustawPlay() { ustawTeksture("Play_btn"); }
 void StartButton::ustawReplay() { ustawTeksture("Replay_btn"); }
 
 void StartButton::ustawTeksture(const std::string& nazwa) {
+    // Up, over and down alike: pressed, the face stays as it is.
     setUpTexture(tekstura(nazwa));
-    setDownTexture(nullptr);
+    setDownTexture(tekstura(nazwa));
 }

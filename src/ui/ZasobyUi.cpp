@@ -10,6 +10,7 @@ ZasobyGry interfejs() {
     ZasobyGry z;
     z.tekstury = {
         "Back_btn",                                          // BackButton
+        "komunikat_tlo",                                     // OknoKomunikatu
         "bateria_pusta", "bateria_pelna", "bateria_czop",    // Bateria
         "vid_ikonka", "plus_btn",                            // Bateria, PanelPrawy
         "PanelLewy_tlo", "PanelLewy_btn", "Plansze_btn", "Settings_btn",  // PanelLewy
@@ -25,6 +26,7 @@ ZasobyGry interfejs() {
         "wyborPlanszy_newElement_btn", "gwiazdka_wyborPlanszy", "klodka",  // PlanszowyButton
         "Plansze_koniec_btn", "Replay_koniec_btn", "Next_koniec_btn",
         "gwiazdka_punktyKoniec",                             // PlanszaWyniki
+        "oknoInfo", "pasek_info", "drag_info", "close_info", // OknoNewsy
     };
     // SilaKontener: the shop's picture pair of every force kind, named by
     // the class name's last part.

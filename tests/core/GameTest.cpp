@@ -2,7 +2,10 @@
 #include "core/Assets.h"
 #include "core/ZapisOdczyt.h"
 #include "Gizmaro.h"
+#include "managers/ManagerFBEvents.h"
+#include "managers/ManagerFlurry.h"
 #include "managers/ManagerPlansz.h"
+#include "managers/ManagerReklam.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "platform/display/DisposalQueue.h"
@@ -10,6 +13,8 @@
 #include "platform/tween/Juggler.h"
 #include "support/FixtureAssets.h"
 #include "support/ManualClockInstalled.h"
+#include "screens/WelcomeScreen.h"
+#include "support/ServiceLogs.h"
 #include "support/TempStoreDir.h"
 #include "support/TestData.h"
 #include "ui/BackButton.h"
@@ -211,25 +216,17 @@ TEST_F(GameStartUp, OrderOfStartAndTheDeferredServices) {
     std::vector<WpisPostepu> saved{{0, 2, true, 0, std::nullopt}};
     platform::Store::open("planszeDane").set("planszeDane", nlohmann::json::array({ZapisOdczyt::doJson(saved[0])}));
     ASSERT_TRUE(platform::Store::open("planszeDane").flush());
+    testsupport::acceptPrivacy();
 
     std::vector<std::string> log;
     Game::Ustawienia u = settings();
     u.ladujAssety = true;
     u.katalogAssetow = assets;
-    u.uslugi.rozszerzeniaInit = [&] { log.push_back("extensions"); };
-    u.uslugi.usunSplash = [&] { log.push_back("splash gone"); };
-    u.uslugi.dodatkoweMonety = [&] {
-        log.push_back("coins: sets " + std::to_string(ManagerPlansz::ileSetow()) + ", progress " +
-                      (ManagerPlansz::czyDostepna(0, 3) ? "applied" : "not yet") + ", screen " +
-                      (game->aktualnyEkran() ? "shown" : "none"));
-    };
-    u.uslugi.rozszerzeniaInit2 = [&] { log.push_back("adverts, analytics"); };
-    u.uslugi.pobierzNiusy = [&](Game&) {
-        log.push_back(std::string("news, energy ") + (ManagerZyc::instance().wczytane() ? "loaded" : "not loaded"));
-    };
-    u.uslugi.zgodaNaReklamy = [&] { log.push_back("consent"); };
+    u.usunSplash = [&] { log.push_back("splash gone"); };
     game = std::make_unique<Game>(u);
-    EXPECT_EQ(log, std::vector<std::string>{"extensions"});
+    EXPECT_EQ(testsupport::logged(testsupport::socialLog()), std::vector<std::string>{"fb_mobile_activate_app"})
+        << "the social events start with the game";
+    EXPECT_FALSE(std::filesystem::exists(testsupport::analyticsLog()));
 
     int frames = 0;
     while (!Game::graUruchomiona && frames < 100) {
@@ -241,7 +238,7 @@ TEST_F(GameStartUp, OrderOfStartAndTheDeferredServices) {
     }
     ASSERT_TRUE(Game::graUruchomiona);
     EXPECT_GT(frames, 1) << "loading is spread over frames";
-    EXPECT_EQ(log, (std::vector<std::string>{"extensions", "splash gone", "coins: sets 2, progress not yet, screen none"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"splash gone"}));
     EXPECT_TRUE(ManagerPlansz::czyDostepna(0, 3));
     EXPECT_TRUE(ManagerPlansz::dane(0, 1)->dodatki.has_value());
     EXPECT_NE(game->workerKomunikator(), nullptr);
@@ -260,22 +257,54 @@ TEST_F(GameStartUp, OrderOfStartAndTheDeferredServices) {
     frame();
     EXPECT_FALSE(ManagerZyc::instance().wczytane()) << "energy waits one second";
     EXPECT_FALSE(std::filesystem::exists(dir / "lifes.json"));
+    EXPECT_EQ(ManagerReklam::instance().usluga(), nullptr);
     clock->advance(0.001);
     frame();
     EXPECT_TRUE(game->uslugiUruchomione());
     EXPECT_EQ(ManagerZyc::instance().life, 60.0);
-    EXPECT_EQ(std::vector<std::string>(log.begin() + 3, log.end()),
-              (std::vector<std::string>{"adverts, analytics", "news, energy loaded", "consent"}));
+    // Adverts, then analytics with its session, then the consent prompt.
+    EXPECT_EQ(testsupport::logged(testsupport::advertsLog(), "call"),
+              (std::vector<std::string>{"setAppKey", "initInterstitials", "fetchRewarded", "showConsentPrompt"}));
+    EXPECT_EQ(testsupport::logged(testsupport::analyticsLog(), "session"), std::vector<std::string>{"start"});
+    EXPECT_EQ(testsupport::logged(testsupport::analyticsLog()),
+              std::vector<std::string>{"START_GAME"});
     clock->advance(5);
     frame();
     game->onTimeEnd();
-    EXPECT_EQ(log.size(), 6u) << "the deferred work runs once";
+    EXPECT_EQ(testsupport::logged(testsupport::advertsLog(), "call").size(), 4u) << "the deferred work runs once";
+    EXPECT_EQ(testsupport::logged(testsupport::analyticsLog(), "session").size(), 1u);
+}
+
+TEST_F(GameStartUp, NothingGoesOutUntilThePrivacyPolicyIsAccepted) {
+    Game::Ustawienia u = settings();
+    u.ladujAssety = true;
+    u.katalogAssetow = assets;
+    game = std::make_unique<Game>(u);
+    for (int i = 0; i < 100 && !Game::graUruchomiona; ++i) frame();
+    clock->advance(3);
+    frame();
+    ASSERT_TRUE(game->uslugiUruchomione());
+    EXPECT_TRUE(ManagerZyc::instance().wczytane()) << "energy is the game's own";
+    EXPECT_EQ(ManagerReklam::instance().usluga(), nullptr);
+    EXPECT_FALSE(ManagerFlurry::_initialized);
+    EXPECT_FALSE(ManagerFBEvents::_initialized);
+    for (const auto& file : {testsupport::socialLog(), testsupport::analyticsLog(), testsupport::advertsLog()})
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+
+    // The welcome screen stores the answer; the services start on the next frame, once.
+    WelcomeScreen::onTimeEnd();
+    frame();
+    frame();
+    EXPECT_EQ(testsupport::logged(testsupport::socialLog()), std::vector<std::string>{"fb_mobile_activate_app"});
+    EXPECT_EQ(testsupport::logged(testsupport::analyticsLog()), std::vector<std::string>{"START_GAME"});
+    EXPECT_EQ(testsupport::logged(testsupport::advertsLog(), "call"),
+              (std::vector<std::string>{"setAppKey", "initInterstitials", "fetchRewarded", "showConsentPrompt"}));
 }
 
 TEST_F(GameFixture, LoadingReportsWidenTheBarAndStartOnce) {
     int starts = 0;
     Game::Ustawienia u = settings();
-    u.uslugi.usunSplash = [&] { ++starts; };
+    u.usunSplash = [&] { ++starts; };
     game = std::make_unique<Game>(u);
     auto* bar = dynamic_cast<platform::Quad*>(game->childAt(0));
     ASSERT_NE(bar, nullptr);

@@ -1,4 +1,6 @@
 #include "Gizmaro.h"
+#include "core/ZapisOdczyt.h"
+#include "managers/ManagerPlansz.h"
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "platform/app/Application.h"
@@ -7,11 +9,16 @@
 #include "platform/tween/Juggler.h"
 #include "support/FixtureAssets.h"
 #include "support/RecordingMusic.h"
+#include "support/ServiceLogs.h"
 #include "support/TempStoreDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <sys/wait.h>
 
 namespace {
 
@@ -22,6 +29,7 @@ protected:
     void SetUp() override {
         TempStoreDir::SetUp();
         testsupport::writeFixtureAssets(dir / "assets");
+        testsupport::acceptPrivacy();
         Game::graUruchomiona = false;
         ManagerZyc::instance().zapomnij();
         SoundManager::instance().zapomnij();
@@ -35,7 +43,6 @@ protected:
         Gizmaro::Ustawienia u;
         u.katalogAssetow = dir / "assets";
         u.trybWorkera = platform::Worker::Mode::Inline;
-        u.koniecSesji = [this] { ++sessionsEnded; };
         testing::internal::CaptureStderr();
         gizmaro = std::make_unique<Gizmaro>(*app, std::move(u));
     }
@@ -52,6 +59,14 @@ protected:
         platform::Event e(type);
         app->deliver(e);
     }
+    // What the system says of the window, handled in the next frame.
+    void windowEvent(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+        app->runFrame();
+    }
     void runUntilServicesStarted() {
         for (int i = 0; i < 200 && !(gizmaro->game() && gizmaro->game()->uslugiUruchomione()); ++i) app->runFrame();
         ASSERT_TRUE(gizmaro->game()->uslugiUruchomione());
@@ -65,7 +80,11 @@ protected:
     std::shared_ptr<RecordingMusic> music = std::make_shared<RecordingMusic>();
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<Gizmaro> gizmaro;
-    int sessionsEnded = 0;
+    // Analytics sessions ended, as its log holds them.
+    long sessionsEnded() const {
+        const auto lines = testsupport::logged(testsupport::analyticsLog(), "session");
+        return std::count(lines.begin(), lines.end(), "end");
+    }
 };
 
 TEST_F(GizmaroLifecycle, TheStageCoversTheScreenAndTheSplashLastsUntilStart) {
@@ -81,13 +100,13 @@ TEST_F(GizmaroLifecycle, TheStageCoversTheScreenAndTheSplashLastsUntilStart) {
 }
 
 TEST_F(GizmaroLifecycle, BeforeTheStartNeitherEnergyNorMusicIsTouched) {
-    send(platform::appevents::deactivate);
     send(platform::appevents::back);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_FALSE(app->rendering());
-    EXPECT_EQ(sessionsEnded, 1);
+    EXPECT_EQ(sessionsEnded(), 0) << "analytics has not started yet";
     EXPECT_TRUE(music->plays.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "lifes.json"));
-    send(platform::appevents::activate);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(app->rendering());
     EXPECT_TRUE(music->plays.empty());
 }
@@ -115,17 +134,27 @@ TEST_F(GizmaroLifecycle, LeavingAndComingBackSavesEnergyAndRestartsTheMusic) {
     EXPECT_GT(storedStamp(), savedAt);
     SoundManager::musicVOL = 0.5;
 
-    // The back key: the same work, drawing stops until the next activate.
+    // The back key, once the window has gone: the same work, and drawing
+    // stops until the next activate.
     ManagerZyc::instance().dodajZycia(-1);
     send(platform::appevents::back);
+    EXPECT_TRUE(app->rendering()) << "nothing stops before the window goes";
+    EXPECT_EQ(sessionsEnded(), 0);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_FALSE(app->rendering());
     EXPECT_FALSE(musicPlaying());
-    EXPECT_EQ(sessionsEnded, 1);
+    EXPECT_EQ(sessionsEnded(), 1);
     restart();
     EXPECT_NEAR(platform::Store::open("lifes").get("life").get<double>(), 59.0, 0.01) << "the kick saved on leaving";
-    send(platform::appevents::activate);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(app->rendering());
     EXPECT_TRUE(musicPlaying());
+
+    // Minimised by the window manager, not by the back key: a plain deactivate.
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(app->rendering());
+    EXPECT_FALSE(app->drawing());
+    EXPECT_EQ(sessionsEnded(), 1);
 }
 
 TEST_F(GizmaroLifecycle, ClosingTheWindowSavesAndEndsTheLoop) {
@@ -134,9 +163,35 @@ TEST_F(GizmaroLifecycle, ClosingTheWindowSavesAndEndsTheLoop) {
     send(platform::appevents::close);
     EXPECT_FALSE(app->running());
     EXPECT_FALSE(musicPlaying());
-    EXPECT_EQ(sessionsEnded, 1);
+    EXPECT_EQ(sessionsEnded(), 1);
     restart();
     EXPECT_NEAR(platform::Store::open("lifes").get("life").get<double>(), 58.0, 0.01);
+}
+
+// A second run on the same folder of saved games says so and exits without
+// touching a store; the first run's win stays. Once the first has ended, the
+// folder is free again.
+TEST_F(GizmaroLifecycle, ASecondRunOnTheSameSavedGamesIsRefused) {
+    runUntilServicesStarted();
+    ManagerPlansz::ustawWynik(0, 0, 2500, 2);
+    ManagerPlansz::odblokujKolejna(0, 0);
+    ZapisOdczyt::instance().zapiszPostep(ManagerPlansz::daneDoZapisu());
+    const std::string progress = readFile("planszeDane.json"), energy = readFile("lifes.json");
+    ASSERT_NE(progress.find("2500"), std::string::npos);
+
+    auto second = [this] {
+        const std::string cmd = "'" + std::string(GIZMARO_BUILD_DIR) + "/gizmaro-headless' --store-dir '" +
+                                dir.string() + "' --frames 200 >/dev/null 2>'" + (dir / "second.txt").string() + "'";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(second(), 1);
+    EXPECT_NE(readFile("second.txt").find("already running"), std::string::npos) << readFile("second.txt");
+    EXPECT_EQ(readFile("planszeDane.json"), progress);
+    EXPECT_EQ(readFile("lifes.json"), energy);
+
+    gizmaro.reset();
+    EXPECT_EQ(second(), 0) << readFile("second.txt");
 }
 
 }  // namespace

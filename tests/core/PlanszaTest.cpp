@@ -7,6 +7,7 @@
 #include "elementy/RejestrWidokow.h"
 #include "elementy/Sila_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
+#include "elementy/grafiki/Bateria.h"
 #include "elementy/grafiki/PrzeciagalnyImage.h"
 #include "managers/ManagerPlansz.h"
 #include "managers/ManagerPrzeszkod.h"
@@ -220,8 +221,15 @@ TEST_F(PlanszaGra, ClosingTheResultsEarlyEndsTheCountUpAndTheStars) {
     klatki(120);  // under ASan: nothing of the closed overlay or the old board runs
 }
 
-// Board 3 of set 0 is board 1 with a heart and a battery 1 px apart on the
-// ball's way down.
+// The battery pick-up of a board shown now, or null.
+grafiki::Bateria* bateria(const Plansza& p) {
+    for (PrzeszkodaIkonka* i : p.przeszkodyIkonki)
+        if (auto* b = dynamic_cast<grafiki::Bateria*>(i)) return b;
+    return nullptr;
+}
+
+// Board 3 of set 0 is board 1 with a heart and a battery (at a position no
+// 32-bit number holds exactly) about 1 px apart on the ball's way down.
 TEST_F(PlanszaGra, PickUpsOnePerFrameAndTheBatteryPaidOnlyOnAWin) {
     uruchom();
     ManagerZyc& zycia = ManagerZyc::instance();
@@ -249,11 +257,42 @@ TEST_F(PlanszaGra, PickUpsOnePerFrameAndTheBatteryPaidOnlyOnAWin) {
     EXPECT_NEAR(zycie(), energia - 1 + 30, kRegeneracja) << "the battery paid on the win";
     EXPECT_EQ(zycia.zuzyteBaterie.size(), 1u);
 
-    // Spent for good: the next win gives its points and no energy.
+    // Spent for good: shown flat on the replay, and the next win gives its
+    // points and no energy.
     ekran->planszaWyniki->onReplay();
+    ASSERT_NE(bateria(p), nullptr);
+    EXPECT_EQ(bateria(p)->_grafika, "bateria_flat");
     EXPECT_EQ(doWygranej(p), kKlatkaWygranej);
     EXPECT_EQ(p.wynik, 2500 + kWynik);
     EXPECT_NEAR(zycie(), energia - 1 + 30, kRegeneracja);
+}
+
+// Stores of earlier runs hold the battery's position as the pick-up held it
+// (32 bits, widened) or as the level data gives it: both show it spent.
+TEST_F(PlanszaGra, AUsedBatteryFromAnEarlierRunShowsFlat) {
+    for (const auto& [x, y] : {std::pair{260.29998779296875, 201.6999969482422}, std::pair{260.3, 201.7}}) {
+        SCOPED_TRACE(x);
+        platform::Store& lifes = platform::Store::open("lifes");
+        lifes.set("life", 40.0);
+        lifes.set("lifeCzasZapisu", static_cast<double>(clock->wallMillis()));
+        lifes.set("zuzyteBaterie", nlohmann::json::array({{{"bateriaPlansza", 3}, {"bateriaSet", 0},
+                                                            {"bateriaX", x}, {"bateriaY", y}}}));
+        ASSERT_TRUE(lifes.flush());
+        // A new run: a new game over the stores as they are.
+        if (game) {
+            game->zatrzymajWorkera();
+            game->destroy();
+            game = nullptr;
+            platform::DisposalQueue::instance().flush();
+        }
+        restart();
+        ManagerZyc::instance().zapomnij();
+        Game::graUruchomiona = false;
+        uruchom();
+        Plansza& p = graj(0, 3);
+        ASSERT_NE(bateria(p), nullptr);
+        EXPECT_EQ(bateria(p)->_grafika, "bateria_flat");
+    }
 }
 
 TEST_F(PlanszaGra, TheTroublesHintComesOnTheFifthResetOnceEver) {

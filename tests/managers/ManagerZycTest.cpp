@@ -142,14 +142,7 @@ TEST_F(ManagerZycTest, EachBatteryPaysOnceEver) {
     savedEarlier(10.0, clock->wallMillis());
     load();
 
-    // Picked up, then the attempt is reset: the board empties both, nothing is paid.
-    zycia().zebraneBaterie = {a, b};
-    zycia().zebraneZycia = 60;
-    zycia().zebraneBaterie.clear();
-    zycia().zebraneZycia = 0;
-    EXPECT_DOUBLE_EQ(*zycia().life, 10.0);
-
-    // Picked up again and won.
+    // Picked up and won (a reset that drops them is the board's, tested there).
     zycia().zebraneBaterie = {a, b};
     zycia().zebraneZycia = 60;
     zycia().zatwierdzZebrane();

@@ -115,6 +115,8 @@ TEST(ScreenMetrics, DpiFallsBackWhenNoneIsReported) {
 }
 
 TEST(Links, OnlyWebAddressesOpen) {
+    const std::string longest = "https://example.com/" + std::string(2028, 'a');  // 2048 bytes
+    const std::string tooLong = longest + "a";
     struct Row {
         const char* url;
         bool ok;
@@ -129,6 +131,10 @@ TEST(Links, OnlyWebAddressesOpen) {
         {"https:///path", false},
         {"https://exa mple.com", false},
         {"https://example.com/\n--flag", false},
+        {"https://example.com/\xc2\x85next", false},  // a C1 control
+        {"https://example.com/caf\xc3\xa9", true},
+        {longest.c_str(), true},
+        {tooLong.c_str(), false},
         {"example.com", false},
         {"", false},
     };

@@ -1,3 +1,4 @@
+#include "platform/store/DirectoryLock.h"
 #include "platform/store/Store.h"
 #include "support/TempStoreDir.h"
 
@@ -5,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -47,7 +50,11 @@ TEST_F(StoreTest, AMissingFileIsAnEmptyStoreWithoutComplaint) {
     EXPECT_FALSE(std::filesystem::exists(dir / "planszeDane.corrupt"));
 }
 
-TEST_F(StoreTest, AFailedWriteLeavesThePreviousFile) {
+TEST_F(StoreTest, AFailedWriteLeavesThePreviousFileAndIsReportedOnce) {
+    std::vector<std::string> reported;
+    Store::setWriteFailureHandler([&](const Store& s, const std::string& reason) {
+        reported.push_back(s.name() + ": " + reason);
+    });
     Store& store = Store::open("planszeDane");
     store.set("kiedyZapisano", 1);
     ASSERT_TRUE(store.flush());
@@ -58,8 +65,13 @@ TEST_F(StoreTest, AFailedWriteLeavesThePreviousFile) {
     store.set("kiedyZapisano", 2);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.flush());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("planszeDane"), std::string::npos);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("planszeDane"), std::string::npos);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line for the write and its retry";
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find("planszeDane: opening"), std::string::npos) << reported[0];
     EXPECT_EQ(readFile("planszeDane.json"), before);
+    Store::setWriteFailureHandler({});
 
     restart();
     EXPECT_EQ(Store::open("planszeDane").get("kiedyZapisano"), 1);
@@ -102,6 +114,43 @@ TEST_F(StoreTest, AnUnreadableFileIsKeptAndTheStoreStartsEmpty) {
         EXPECT_EQ(Store::open("lifes").get("life"), 60);
         EXPECT_EQ(readFile("lifes.corrupt"), text);
     }
+}
+
+// Without a preference folder nothing is written anywhere, the working
+// folder included; every flush fails and is reported.
+TEST_F(StoreTest, NoFolderMeansNoSaving) {
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    Store::setDirectory({});
+    int reported = 0;
+    Store::setWriteFailureHandler([&](const Store&, const std::string&) { ++reported; });
+    Store& store = Store::open("lifes");
+    store.set("life", 60);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said once, where the folder was looked for";
+    EXPECT_EQ(store.get("life"), 60) << "kept in memory for the run";
+    EXPECT_EQ(reported, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    Store::setWriteFailureHandler({});
+    std::filesystem::current_path(working);
+}
+
+// One holder of a folder at a time, in this process or another; the lock
+// goes with its holder.
+TEST_F(StoreTest, AFolderHasOneLockHolderAtATime) {
+    {
+        platform::DirectoryLock first(dir);
+        ASSERT_TRUE(first.held()) << first.error();
+        platform::DirectoryLock second(dir);
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.heldElsewhere());
+        EXPECT_NE(second.error().find(dir.string()), std::string::npos);
+    }
+    platform::DirectoryLock again(dir / "made on the way");
+    EXPECT_TRUE(again.held()) << "a missing folder is made, and free";
+    platform::DirectoryLock third(dir);
+    EXPECT_TRUE(third.held()) << "free once the first holder is gone";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "support/HeadlessRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,41 +16,9 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-struct DriverRun {
-    int exitCode;
-    std::string err;
-};
-
-// Runs the built driver in `dir` with `args`.
-DriverRun runDriver(const fs::path& dir, const std::string& args) {
-    const fs::path errFile = dir / "stderr.txt";
-    const std::string cmd = "cd '" + dir.string() + "' && '" + std::string(GIZMARO_BUILD_DIR) +
-                            "/gizmaro-headless' " + args + " >/dev/null 2>'" + errFile.string() + "'";
-    const int status = std::system(cmd.c_str());
-    std::ifstream in(errFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
-}
-
-// A folder of this process alone (other builds may run the same tests at
-// once), removed at the end of the test.
-struct TempDir {
-    explicit TempDir(const std::string& name)
-        : path(fs::temp_directory_path() / ("gizmaro-headless-" + name + "-" + std::to_string(getpid()))) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
-
-}  // namespace
+using testsupport::DriverRun;
+using testsupport::runDriver;
+using testsupport::TempDir;
 
 TEST(HeadlessDriver, BadCommandLinesExitWithUsage) {
     const TempDir temp("bad");
@@ -135,6 +105,11 @@ TEST(HeadlessDriver, PlayABoardPressStartAndRunUntilWon) {
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.err.find("usage: gizmaro-headless"), std::string::npos) << args;
     }
+
+    // A board the player cannot open yet is not played.
+    const DriverRun closed = runDriver(dir, "--play 0 5 --frames 200");
+    EXPECT_EQ(closed.exitCode, 2);
+    EXPECT_NE(closed.err.find("not open"), std::string::npos) << closed.err;
 
     const DriverRun r = runDriver(dir, "--play 0 1 --start 120 --until-won 400 --report r.json");
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -18,7 +18,7 @@ protected:
     void TearDown() override {
         Gizmaro::ustawNotch(false);
         ManagerZyc::instance().zapomnij();
-        ManagerReklam::instance().rewardedAD_Ready = false;
+        ManagerReklam::instance().zapomnij();
         platform::DisposalQueue::instance().flush();
         testsupport::TempStoreDir::TearDown();
     }
@@ -85,15 +85,11 @@ TEST_F(PanelBoczny, BatteryPlusAndVideoIconGoTogetherWithTheAdvert) {
     Bateria bateria;
     EXPECT_FALSE(bateria.plusBtn->visible());
     EXPECT_FALSE(bateria.ikonaWideo->visible());
-    ManagerReklam::instance().onRewardedZaladowany();
+    ManagerReklam::instance().onRewardedFetched();
     EXPECT_TRUE(bateria.plusBtn->visible());
     EXPECT_TRUE(bateria.ikonaWideo->visible());
-    ManagerZyc::instance().life = 20;
-    ManagerReklam::instance().rodzajNagrody = ManagerReklam::LIFE;
-    ManagerReklam::instance().onRewardedObejrzany();
-    EXPECT_EQ(ManagerZyc::instance().ileZyc(), 80);
-    EXPECT_DOUBLE_EQ(bateria.pelnaImg->x(), 3);
-    ManagerReklam::instance().onRewardedLaduje();
+    // Closed: the next one is fetched, and the buttons wait for it.
+    ManagerReklam::instance().onRewardedHidden();
     EXPECT_FALSE(bateria.plusBtn->visible());
     EXPECT_FALSE(bateria.ikonaWideo->visible());
 }

@@ -26,7 +26,7 @@ enum class Co {
     Kosz,          // the trash pressed
     Wyczysc,       // the board throws every force away (Replay)
     Gotowa,        // an advert was fetched
-    Obejrzana,     // a coins advert was watched to the end
+    Obejrzana,     // the reward of a coins advert watched to the end
     Laduj,         // the board loads again with the same record
     Odmowa,        // the board refuses every force from now on
 };
@@ -53,7 +53,7 @@ struct Przypadek {
 class PanelPrawyMonety : public testsupport::TempStoreDir {
 protected:
     void TearDown() override {
-        ManagerReklam::instance().rewardedAD_Ready = false;
+        ManagerReklam::instance().zapomnij();
         platform::DisposalQueue::instance().flush();
         testsupport::TempStoreDir::TearDown();
     }
@@ -151,11 +151,10 @@ TEST_F(PanelPrawyMonety, CoinArithmetic) {
                     plansza.sily.wyczysc();
                     break;
                 case Co::Gotowa:
-                    ManagerReklam::instance().onRewardedZaladowany();
+                    ManagerReklam::instance().onRewardedFetched();
                     break;
                 case Co::Obejrzana:
-                    ManagerReklam::instance().rodzajNagrody = ManagerReklam::COINS;
-                    ManagerReklam::instance().onRewardedObejrzany();
+                    panel.dodajMonetyZaReklame();
                     break;
                 case Co::Laduj:
                     plansza.sily.wyczysc();

@@ -1,11 +1,15 @@
 #include "Gizmaro.h"
 #include "core/Plansza.h"
+#include "managers/ManagerReklam.h"
 #include "platform/display/DisposalQueue.h"
 #include "platform/tween/Juggler.h"
+#include "support/ServiceLogs.h"
+#include "support/TempStoreDir.h"
 #include "ui/PlanszaWyniki.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,9 +17,10 @@
 
 namespace {
 
-class PlanszaWynikiTest : public ::testing::Test {
+class PlanszaWynikiTest : public testsupport::TempStoreDir {
 protected:
     void SetUp() override {
+        TempStoreDir::SetUp();
         Gizmaro::obliczMetryki(800, 480, 160);
         platform::Juggler::main().purge();
         plansza = std::make_unique<Plansza>(480, 800);
@@ -23,18 +28,18 @@ protected:
         plansza->nrPlanszy = 2;
         wyniki = plansza->addChild(std::make_unique<PlanszaWyniki>(plansza.get()));
         plansza->planszaWyniki = wyniki;
-        wyniki->pokazIntersitals = [this](unsigned set, unsigned nr) { reklamy.emplace_back(set, nr); };
     }
     void TearDown() override {
+        ManagerReklam::instance().zapomnij();
         plansza.reset();
         platform::DisposalQueue::instance().flush();
         platform::Juggler::main().purge();
+        TempStoreDir::TearDown();
     }
     void czas(double s) { platform::Juggler::main().advanceTime(s); }
 
     std::unique_ptr<Plansza> plansza;
     PlanszaWyniki* wyniki = nullptr;
-    std::vector<std::pair<unsigned, unsigned>> reklamy;
 };
 
 TEST_F(PlanszaWynikiTest, CountUpInTwentyTicks) {
@@ -108,19 +113,31 @@ TEST_F(PlanszaWynikiTest, ButtonsDropInAgainOnEveryOpening) {
 }
 
 TEST_F(PlanszaWynikiTest, AtMostOneInterstitialPerOpeningAndNoneOnTheFirstBoard) {
+    // The advert service on a screen of its own, its spacing out of the way.
+    platform::Sprite ekran;
+    ManagerReklam& reklamy = ManagerReklam::instance();
+    reklamy.odstepReklam = 0;
+    reklamy.init(ekran);
+    auto pokazane = [&] {
+        const auto wywolania = testsupport::logged(testsupport::advertsLog(), "call");
+        if (platform::Button* zamknij = reklamy.usluga()->closeButton()) {
+            platform::Event e(platform::events::triggered);
+            zamknij->dispatchEvent(e);
+        }
+        return std::count(wywolania.begin(), wywolania.end(), "showInterstitial");
+    };
     wyniki->koniec(true);
     wyniki->onReplay();
+    EXPECT_EQ(pokazane(), 1);
     wyniki->koniec(true);
     wyniki->onReplay();
     wyniki->onNext();
-    using Para = std::pair<unsigned, unsigned>;
-    EXPECT_EQ(reklamy, (std::vector<Para>{{7, 2}, {7, 2}}));
+    EXPECT_EQ(pokazane(), 2);
 
-    reklamy.clear();
     plansza->nrPlanszy = 1;
     wyniki->koniec(true);
     wyniki->onReplay();
-    EXPECT_TRUE(reklamy.empty());
+    EXPECT_EQ(pokazane(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "PlanszaDlaPaneli.h"
 
 #include "Gizmaro.h"
+#include "elementy/Sila_Widok.h"
 #include "platform/display/DisposalQueue.h"
 #include "support/TempStoreDir.h"
 #include "ui/PanelPrawy.h"
@@ -54,7 +55,17 @@ TEST_F(SilaKontenerUpuszczenie, ForceCentreIsTheIconCentreAtRelease) {
         dotknij(*k.ikonka(), 1, platform::TouchPhase::Began, start);
         dotknij(*k.ikonka(), 1, platform::TouchPhase::Moved, koniec);
         const platform::Point srodek = k.ikonka()->localToGlobal({30, 20});  // where the icon is now
+        // Dragged, the force itself shows, at its board size, centred where it will land.
+        auto* obraz = dynamic_cast<Sila_Widok*>(k.obrazPrzeciagania);
+        ASSERT_NE(obraz, nullptr);
+        const platform::Point obrazNaEkranie = obraz->localToGlobal({0, 0});
+        EXPECT_NEAR(obrazNaEkranie.x, srodek.x, 1e-3);
+        EXPECT_NEAR(obrazNaEkranie.y, srodek.y, 1e-3);
+        EXPECT_NEAR(obraz->transformationMatrixTo(&ekran).a, 1.0, 1e-6) << "board pixels are layout units";
+        EXPECT_EQ(k.ikonka()->alpha(), 0.0f);
         dotknij(*k.ikonka(), 1, platform::TouchPhase::Ended, koniec);
+        EXPECT_EQ(k.obrazPrzeciagania, nullptr);
+        EXPECT_EQ(k.ikonka()->alpha(), 1.0f);
         ASSERT_EQ(plansza.upuszczone.size(), 1u);
         EXPECT_NEAR(plansza.upuszczone[0].x, srodek.x * c.skala, 1e-3);
         EXPECT_NEAR(plansza.upuszczone[0].y, srodek.y * c.skala, 1e-3);

@@ -127,12 +127,12 @@ TEST(RekordyCodec, EveryRecordMatchesItsHandWrittenBytesAndReadsBack) {
 namespace {
 
 // The frame of a lone ball at (258, 100) after one STEP of two 1/120 s
-// sub-steps under gravity 600 (the engine moves by the velocity before adding
-// gravity): y 100 + 5 / 120, vy 10.
+// sub-steps, each two engine steps of 1/240 s, under gravity 600 (the engine
+// moves by the velocity before adding gravity): y 100 + 6 x 2.5 / 240, vy 10.
 const Bytes kRamkaPilki = Bytes{0x00, 0x01,               // one body
                                 0x00, 0x00, 0x00, 0x00,   // id 0
                                 0x43, 0x81, 0x00, 0x00,   // x 258
-                                0x42, 0xC8, 0x15, 0x55,   // y 100.041664
+                                0x42, 0xC8, 0x20, 0x00,   // y 100.0625
                                 0x00, 0x00, 0x00, 0x00,   // rotation 0
                                 0x3F, 0x80, 0x00, 0x00,   // scale 1
                                 0x00, 0x00, 0x00, 0x00,   // ball vx 0
@@ -207,7 +207,7 @@ TEST(WorkerKomunikator, RoutesEveryReportToTheBoardAndDropsTheRest) {
         link.onChannelMessage(m);
     }
     const std::vector<std::string> expected = {
-        "ustaw 0 258.000000 100.041664 0.000000 1.000000",
+        "ustaw 0 258.000000 100.062500 0.000000 1.000000",
         "pilka 0.000000 10.000000",
         "odswiez",
         "pilka 1.000000 0.000000",

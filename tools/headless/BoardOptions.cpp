@@ -75,6 +75,7 @@ void BoardOptions::everyFrame(platform::Application& app) {
             // Only open boards have a level button.
             if (!ManagerPlansz::czyDostepna(set, board)) {
                 std::fprintf(stderr, "gizmaro-headless: --play: board %u of set %u is not open\n", board, set);
+                driver_.fail(2);
                 return;
             }
             Game::_set = set;

@@ -51,6 +51,7 @@ void GameHook::start(platform::Application& app) {
     ustawienia.katalogAssetow = driver_.assetsDir();
     ustawienia.trybWorkera = platform::Worker::Mode::Inline;
     gizmaro_ = std::make_unique<Gizmaro>(app, std::move(ustawienia));
+    if (!gizmaro_->dziala()) driver_.fail(1);  // another run holds these stores
 }
 
 Game* GameHook::game() const { return gizmaro_ ? gizmaro_->game() : nullptr; }

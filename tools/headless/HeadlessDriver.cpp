@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 using platform::Application;
 using platform::Point;
@@ -85,6 +87,10 @@ HeadlessDriver::HeadlessDriver() {
     });
     addOption("frames", 1, "N", [this](const Args& a) -> std::string {
         if (!toLong(a[0], frames_) || frames_ < 1) return "bad frame count: " + a[0];
+        return {};
+    });
+    addOption("frame-ms", 1, "MS", [this](const Args& a) -> std::string {
+        if (!toLong(a[0], frameMinMs_) || frameMinMs_ < 0 || frameMinMs_ > 1000) return "bad frame time: " + a[0];
         return {};
     });
     addOption("tap", 3, "F X Y", [this](const Args& a) -> std::string {
@@ -207,6 +213,11 @@ bool HeadlessDriver::writeShot(Application& app, const std::string& path) {
     return true;
 }
 
+void HeadlessDriver::fail(int exitCode) {
+    if (exitCode_ == 0) exitCode_ = exitCode;
+    if (app_) app_->quit();
+}
+
 int HeadlessDriver::run(const std::function<void(Application&)>& setup, const std::function<void()>& teardown) {
     platform::AppConfig config;
     config.headless = true;
@@ -216,6 +227,7 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
     if (!assetsDir_.empty()) config.fontFolder = (std::filesystem::path(assetsDir_) / "fonts").string();
     Application app(config);
     if (!app.ok()) return 1;
+    app_ = &app;
     if (setup) setup(app);
     // Pixels are read after drawing, before the frame is presented.
     app.setAfterDraw([this, &app] {
@@ -229,11 +241,14 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
     frameMs_.reserve(static_cast<size_t>(frames_));
     long frame = 1;
     for (; frame <= frames_; ++frame) {
+        const auto began = std::chrono::steady_clock::now();
         auto [from, to] = actions_.equal_range(frame);
         for (auto it = from; it != to; ++it) it->second(app);
         const bool more = app.runFrame();
         frameMs_.push_back(app.lastFrameMillis());
         if (!more) break;
+        // Real time for what runs outside the frames (network answers); the game's clock is unchanged.
+        if (frameMinMs_ > 0) std::this_thread::sleep_until(began + std::chrono::milliseconds(frameMinMs_));
     }
     if (!reportPath_.empty()) {
         nlohmann::json report;
@@ -247,5 +262,7 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
         }
     }
     if (teardown) teardown();
+    app_ = nullptr;
+    if (exitCode_ != 0) return exitCode_;
     return failed_ ? 1 : 0;
 }

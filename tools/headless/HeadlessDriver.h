@@ -44,6 +44,9 @@ public:
     long frames() const { return frames_; }
     // As --frames N.
     void setFrames(long n) { frames_ = n; }
+    // Ends the run after this frame with `exitCode` (the first one given
+    // stands); the report is still written.
+    void fail(int exitCode);
     const std::string& storeDir() const { return storeDir_; }
     const std::string& assetsDir() const { return assetsDir_; }
 
@@ -68,8 +71,11 @@ private:
     int width_ = 800, height_ = 480;
     float dpi_ = 0;
     long frames_ = 60;
+    long frameMinMs_ = 0;  // --frame-ms: real time a frame lasts at least
     std::string storeDir_, assetsDir_, reportPath_;
     std::vector<double> frameMs_;
     std::vector<std::string> pendingShots_;  // to write after this frame is drawn
     bool failed_ = false;
+    int exitCode_ = 0;
+    platform::Application* app_ = nullptr;
 };

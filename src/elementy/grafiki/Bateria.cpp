@@ -10,8 +10,9 @@ namespace grafiki {
 void Bateria::sprawdzZuzycie(unsigned nrPlanszy, unsigned nrSetu, double x, double y) {
     const RekordBaterii szukana{nrPlanszy, nrSetu, x, y};
     const auto& zuzyte = ManagerZyc::instance().zuzyteBaterie;
-    if (grafika && std::find(zuzyte.begin(), zuzyte.end(), szukana) != zuzyte.end())
-        grafika->setTexture(tekstura("bateria_flat"));
+    if (std::find(zuzyte.begin(), zuzyte.end(), szukana) == zuzyte.end()) return;
+    _grafika = "bateria_flat";
+    if (grafika) grafika->setTexture(tekstura(_grafika));
 }
 
 }  // namespace grafiki

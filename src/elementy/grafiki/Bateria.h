@@ -13,8 +13,12 @@ public:
 
     Bateria() : PrzeszkodaIkonka(kPunkty, "bateria", "particle_bateria", "battery_achievement", 0.3) {}
 
-    // Shows the spent picture when this battery was already paid on a win.
+    // Shows the spent picture when this battery was already paid on a win;
+    // x, y as the pick-up holds its position, the way the record was made.
     void sprawdzZuzycie(unsigned nrPlanszy, unsigned nrSetu, double x, double y);
+
+    // The name of the texture the battery shows.
+    std::string _grafika = "bateria";
 };
 
 }  // namespace grafiki

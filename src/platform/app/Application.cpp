@@ -72,6 +72,9 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
             return;
         }
     }
+    // After the renderer, which may make the window anew without its hints.
+    if (config_.minWidth > 0 && config_.minHeight > 0)
+        SDL_SetWindowMinimumSize(window_, config_.minWidth, config_.minHeight);
     if (config_.headless) dl_iterate_phdr(pinGlLibrary, nullptr);
     fonts_ = std::make_unique<FontLibrary>(config_.fontFolder);
     support_ = std::make_unique<RenderSupport>(renderer_, fonts_.get());
@@ -116,6 +119,26 @@ void Application::send(const char* type) {
     deliver(e);
 }
 
+void Application::setRendering(bool on) {
+    rendering_ = on;
+    endTouchIfHidden();
+}
+
+void Application::minimizeWindow() {
+    if (window_ && !config_.headless) SDL_MinimizeWindow(window_);
+}
+
+void Application::setWindowVisible(bool visible) {
+    windowVisible_ = visible;
+    endTouchIfHidden();
+}
+
+void Application::endTouchIfHidden() {
+    if (drawing() || !mouseDown_ || !stage_) return;
+    mouseDown_ = false;
+    stage_->touch(0, TouchPhase::Ended, lastMouse_);
+}
+
 void Application::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
@@ -141,17 +164,30 @@ void Application::handle(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    fitViewport();
-                    send(appevents::resize);
-                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: resizePending_ = true; break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: setActive(false); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    setWindowVisible(false);
+                    setActive(false);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: setActive(true); break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    setWindowVisible(true);
+                    setActive(true);
+                    break;
                 default: break;
             }
             break;
+        default:
+            // Input only reaches what is being drawn.
+            if (drawing()) handleInput(e);
+            break;
+    }
+}
+
+void Application::handleInput(const SDL_Event& e) {
+    switch (e.type) {
         case SDL_KEYDOWN:
             if (!e.key.repeat &&
                 (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
@@ -160,16 +196,21 @@ void Application::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 mouseDown_ = true;
-                stage_->touch(0, TouchPhase::Began, mouseToStage(e.button.x, e.button.y));
+                lastMouse_ = mouseToStage(e.button.x, e.button.y);
+                stage_->touch(0, TouchPhase::Began, lastMouse_);
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_) stage_->touch(0, TouchPhase::Moved, mouseToStage(e.motion.x, e.motion.y));
+            if (mouseDown_) {
+                lastMouse_ = mouseToStage(e.motion.x, e.motion.y);
+                stage_->touch(0, TouchPhase::Moved, lastMouse_);
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                stage_->touch(0, TouchPhase::Ended, mouseToStage(e.button.x, e.button.y));
+                lastMouse_ = mouseToStage(e.button.x, e.button.y);
+                stage_->touch(0, TouchPhase::Ended, lastMouse_);
             }
             break;
         default: break;
@@ -181,6 +222,12 @@ bool Application::runFrame() {
     const auto workStart = std::chrono::steady_clock::now();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+    if (resizePending_) {
+        // However many size events a drag sent, the game lays out once a frame.
+        resizePending_ = false;
+        fitViewport();
+        send(appevents::resize);
+    }
     MainThreadQueue::instance().drain();
 
     double dt = 0;
@@ -197,9 +244,12 @@ bool Application::runFrame() {
     if (rendering_) {
         Juggler::main().advanceTime(dt);
         stage_->advanceTime(dt);
-        stage_->renderFrame(*support_);
-        if (afterDraw_) afterDraw_();
-        SDL_RenderPresent(renderer_);
+        if (windowVisible_) {
+            stage_->renderFrame(*support_);
+            if (afterDraw_) afterDraw_();
+            SDL_RenderPresent(renderer_);
+            ++framesDrawn_;
+        }
     }
     DisposalQueue::instance().flush();
     ++frames_;

@@ -31,6 +31,9 @@ struct AppConfig {
     // only if that fails), dummy audio, and a ManualClock moved 1/fps per frame.
     bool headless = false;
     float dpi = 0;     // > 0 replaces what the system reports
+    // The smallest window the system may give (0: no limit), in window points.
+    int minWidth = 0;
+    int minHeight = 0;
     std::string fontFolder;
     double fps = 60;
 };
@@ -65,10 +68,20 @@ public:
     bool running() const { return running_; }
 
     // Stops and restarts updates and drawing; events and queued work go on.
-    void setRendering(bool on) { rendering_ = on; }
+    void setRendering(bool on);
     bool rendering() const { return rendering_; }
+    // False while the window is minimised or hidden, as its window events say.
+    bool windowVisible() const { return windowVisible_; }
+    // Frames are drawn, and touches and keys dispatched, only while this holds:
+    // nothing acts on what the player cannot see.
+    bool drawing() const { return rendering_ && windowVisible_; }
+    // Asks the system to minimise the window. Whether it does shows in the
+    // window's events (without a window manager nothing happens).
+    void minimizeWindow();
 
     long frameCount() const { return frames_; }
+    // Frames actually drawn and presented.
+    long framesDrawn() const { return framesDrawn_; }
     // Main-thread milliseconds the last frame took (work, not waiting).
     double lastFrameMillis() const { return lastFrameMs_; }
 
@@ -82,6 +95,10 @@ public:
 private:
     void handle(const SDL_Event& e);
     void setActive(bool active);
+    void handleInput(const SDL_Event& e);
+    void setWindowVisible(bool visible);
+    // A touch under way when drawing stops ends where it was last seen.
+    void endTouchIfHidden();
     void send(const char* type);
     Point mouseToStage(int x, int y) const;
 
@@ -96,8 +113,12 @@ private:
     bool running_ = true;
     bool rendering_ = true;
     bool active_ = true;
+    bool windowVisible_ = true;
+    bool resizePending_ = false;
     bool mouseDown_ = false;
+    Point lastMouse_;
     long frames_ = 0;
+    long framesDrawn_ = 0;
     double lastFrameSeconds_ = 0;
     double lastFrameMs_ = 0;
     std::function<void()> afterDraw_;

@@ -29,8 +29,12 @@ bool isWebLink(std::string_view url) {
         return true;
     };
     if (!startsWith("https://") && !startsWith("http://")) return false;
-    for (unsigned char ch : url)
+    for (size_t i = 0; i < url.size(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(url[i]);
         if (ch <= 0x20 || ch == 0x7F) return false;
+        // U+0080..U+009F, the C1 controls, in UTF-8.
+        if (ch == 0xC2 && i + 1 < url.size() && static_cast<unsigned char>(url[i + 1]) <= 0x9F) return false;
+    }
     const size_t hostEnd = rest.find_first_of("/?#");
     const std::string_view host = rest.substr(0, hostEnd);
     return !host.empty() && host.front() != ':' && host.front() != '@';

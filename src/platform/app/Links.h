@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// True for an absolute http or https address with a host and no spaces or
-// control characters: the only links the game hands to the browser.
+// True for an absolute http or https address of at most 2048 bytes with a
+// host and no spaces or control characters: the only links the game hands
+// to the browser.
 bool isWebLink(std::string_view url);
 
 // Opens a web link in the system browser (never through a shell). Anything

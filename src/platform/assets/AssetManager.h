@@ -54,6 +54,8 @@ public:
     bool loaded() const { return next_ >= work_.size(); }
 
     float textureScale() const { return scale_; }
+    // What textures are uploaded to (may be null).
+    SDL_Renderer* renderer() const { return renderer_; }
     const std::filesystem::path& root() const { return root_; }
 
     // Null when missing.

@@ -21,6 +21,8 @@ public:
     void setAlphaWhenDisabled(float a) { alphaWhenDisabled_ = a; }
     void setUpTexture(TextureRef t) { up_ = std::move(t); }
     void setDownTexture(TextureRef t) { downTex_ = std::move(t); }
+    const TextureRef& upTexture() const { return up_; }
+    const TextureRef& downTexture() const { return downTex_; }
 
     Rectangle localBounds() const override;
     DisplayObject* hitTest(Point local) override;

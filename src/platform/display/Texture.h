@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -66,5 +67,12 @@ struct Texture {
 };
 
 using TextureRef = std::shared_ptr<const Texture>;
+
+// A texture of its own page from the bytes of a PNG file, at `scale` pixels
+// per stage unit. Null, with a line on stderr, for bytes that are not a PNG
+// and for a picture wider or taller than maxSidePx (checked in the header,
+// before anything is decoded). `renderer` may be null (CPU pixels only).
+TextureRef textureFromPng(SDL_Renderer* renderer, std::string_view bytes, float scale, const std::string& name,
+                          int maxSidePx = 2048);
 
 }  // namespace platform

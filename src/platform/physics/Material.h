@@ -7,8 +7,9 @@ namespace platform::physics {
 // Surface and mass properties of a shape. Density is grams per square pixel:
 // a shape weighs density x area / 1000 (kilograms).
 //
-// Combining rule, applied to every contact in each sub-step's pre-solve
-// (the engine solves one friction coefficient per contact):
+// Combining rule for every contact (the engine solves one friction
+// coefficient per contact; the shapes hold the roots so that the engine's
+// product is the mean, and the pre-solve only switches sliding contacts):
 // - restitution: the geometric mean of the two elasticities;
 // - friction: the geometric mean of the two static frictions while the
 //   surfaces do not slide at the contact (relative tangential speed at most
@@ -24,11 +25,6 @@ struct Material {
     double staticFriction = 0.8;
     double density = 0.5;
     double rollingFriction = 0.005;
-
-    static double combine(double a, double b) { return std::sqrt(std::fabs(a * b)); }
-    static double friction(const Material& a, const Material& b, bool sliding) {
-        return sliding ? combine(a.dynamicFriction, b.dynamicFriction) : combine(a.staticFriction, b.staticFriction);
-    }
 };
 
 inline constexpr double kMassPerDensityArea = 1.0 / 1000.0;

@@ -5,6 +5,7 @@
 
 #include <chipmunk/chipmunk_unsafe.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace platform::physics {
@@ -17,9 +18,7 @@ Shape::Shape(Body& body, double radius, cpVect offset, const Material& material)
     finite(offset, "Shape circle offset");
     shape_ = cpCircleShapeNew(body.raw(), radius, offset);
     cpShapeSetUserData(shape_, this);
-    cpShapeSetElasticity(shape_, material.elasticity);
-    cpShapeSetFriction(shape_, material.dynamicFriction);
-    cpShapeSetSensor(shape_, cpFalse);
+    applyMaterial();
 }
 
 Shape::Shape(Body& body, std::span<const cpVect> vertices, const Material& material)
@@ -41,9 +40,7 @@ Shape::Shape(Body& body, std::span<const cpVect> vertices, const Material& mater
     }
     shape_ = cpPolyShapeNewRaw(body.raw(), count, baseVertices_.data(), 0.0);
     cpShapeSetUserData(shape_, this);
-    cpShapeSetElasticity(shape_, material.elasticity);
-    cpShapeSetFriction(shape_, material.dynamicFriction);
-    cpShapeSetSensor(shape_, cpFalse);
+    applyMaterial();
 }
 
 Shape::~Shape() { cpShapeFree(shape_); }
@@ -55,6 +52,17 @@ const Material& Shape::checked(const Material& m) {
     finiteNotNegative(m.density, "Material density");
     finiteNotNegative(m.rollingFriction, "Material rolling friction");
     return m;
+}
+
+// The engine multiplies the two shapes' values on every contact, so each
+// shape holds the roots: the products are the geometric means the rule asks
+// for. Friction is the static one; a sliding contact gets the dynamic one in
+// the space's pre-solve, from the cached root.
+void Shape::applyMaterial() {
+    cpShapeSetElasticity(shape_, std::sqrt(material_.elasticity));
+    cpShapeSetFriction(shape_, std::sqrt(material_.staticFriction));
+    dynamicFrictionRoot_ = std::sqrt(material_.dynamicFriction);
+    cpShapeSetSensor(shape_, cpFalse);
 }
 
 Shape* Shape::fromRaw(const cpShape* shape) { return static_cast<Shape*>(cpShapeGetUserData(shape)); }

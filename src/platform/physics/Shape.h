@@ -45,9 +45,11 @@ public:
 
 private:
     friend class Body;
+    friend class Space;
     Shape(Body& body, double radius, cpVect offset, const Material& material);
     Shape(Body& body, std::span<const cpVect> vertices, const Material& material);
     static const Material& checked(const Material& material);
+    void applyMaterial();
 
     Body& body_;
     Kind kind_;
@@ -57,6 +59,7 @@ private:
     cpVect baseOffset_{0, 0};
     std::vector<cpVect> baseVertices_;
     double scale_ = 1.0;
+    double dynamicFrictionRoot_ = 0.0;
 };
 
 }  // namespace platform::physics

@@ -16,8 +16,13 @@ namespace platform::physics {
 Space::Space(cpVect gravity, int iterations) : Space(gravity, Solver{.iterations = iterations}) {}
 
 Space::Space(cpVect gravity, const Solver& solver) : space_(cpSpaceNew()) {
-    setGravity(gravity);
-    setSolver(solver);
+    try {
+        setGravity(gravity);
+        setSolver(solver);
+    } catch (...) {
+        cpSpaceFree(space_);  // refused settings: no destructor runs
+        throw;
+    }
     cpSpaceSetSleepTimeThreshold(space_, INFINITY);  // sleeping off
     cpSpaceSetUserData(space_, this);
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
@@ -238,21 +243,24 @@ void Space::separateTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer data) {
     }
 }
 
+// Restitution and static friction are the engine's own products of the
+// shapes' roots (Shape::applyMaterial); only a contact that slides changes
+// its friction, to the product of the dynamic roots.
 cpBool Space::preSolveTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer) {
-    cpShape* a;
-    cpShape* b;
-    cpArbiterGetShapes(arb, &a, &b);
-    const Material& ma = Shape::fromRaw(a)->material();
-    const Material& mb = Shape::fromRaw(b)->material();
-    cpArbiterSetRestitution(arb, Material::combine(ma.elasticity, mb.elasticity));
-    bool sliding = false;
-    if (cpArbiterGetCount(arb) > 0) {
-        const cpVect point = cpArbiterGetPointA(arb, 0);
-        const cpVect relative = cpvsub(cpBodyGetVelocityAtWorldPoint(cpShapeGetBody(b), point),
-                                       cpBodyGetVelocityAtWorldPoint(cpShapeGetBody(a), point));
-        sliding = std::fabs(cpvcross(cpArbiterGetNormal(arb), relative)) > kSlidingSpeed;
+    if (cpArbiterGetCount(arb) == 0) {
+        return cpTrue;
     }
-    cpArbiterSetFriction(arb, Material::friction(ma, mb, sliding));
+    cpBody* a;
+    cpBody* b;
+    cpArbiterGetBodies(arb, &a, &b);
+    const cpVect point = cpArbiterGetPointA(arb, 0);
+    const cpVect relative = cpvsub(cpBodyGetVelocityAtWorldPoint(b, point), cpBodyGetVelocityAtWorldPoint(a, point));
+    if (std::fabs(cpvcross(cpArbiterGetNormal(arb), relative)) > kSlidingSpeed) {
+        cpShape* sa;
+        cpShape* sb;
+        cpArbiterGetShapes(arb, &sa, &sb);
+        cpArbiterSetFriction(arb, Shape::fromRaw(sa)->dynamicFrictionRoot_ * Shape::fromRaw(sb)->dynamicFrictionRoot_);
+    }
     return cpTrue;
 }
 

@@ -24,6 +24,11 @@ std::optional<fs::path>& chosenDirectory() {
     return dir;
 }
 
+Store::WriteFailureHandler& writeFailureHandler() {
+    static Store::WriteFailureHandler handler;
+    return handler;
+}
+
 std::map<std::string, std::unique_ptr<Store>>& openStores() {
     static std::map<std::string, std::unique_ptr<Store>> stores;
     return stores;
@@ -84,13 +89,19 @@ fs::path Store::directory() {
             dir = fs::path(pref);
             SDL_free(pref);
         } else {
-            std::fprintf(stderr, "store: no preference folder (%s); using the working folder\n",
-                         SDL_GetError());
-            dir = fs::current_path();
+            std::fprintf(stderr, "store: no preference folder (%s); nothing will be saved\n", SDL_GetError());
+            dir = fs::path();
         }
     }
     return *dir;
 }
+
+fs::path Store::fileBeside(const std::string& fileName) {
+    const fs::path dir = directory();
+    return dir.empty() ? fs::path() : dir / fileName;
+}
+
+void Store::setWriteFailureHandler(WriteFailureHandler handler) { writeFailureHandler() = std::move(handler); }
 
 Store& Store::open(const std::string& name) {
     auto& stores = openStores();
@@ -109,10 +120,14 @@ Store::Store(std::string name) : name_(std::move(name)) {}
 
 Store::~Store() = default;
 
-fs::path Store::path() const { return directory() / (name_ + ".json"); }
+fs::path Store::path() const {
+    const fs::path dir = directory();
+    return dir.empty() ? fs::path() : dir / (name_ + ".json");
+}
 
 void Store::load() {
     const fs::path file = path();
+    if (file.empty()) return;
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
 
@@ -155,12 +170,23 @@ void Store::set(const std::string& key, nlohmann::json value) { data_[key] = std
 void Store::remove(const std::string& key) { data_.erase(key); }
 
 bool Store::flush() {
+    std::string error;
+    if (directory().empty()) {
+        error = "there is no preference folder";  // said once, when the folder was looked for
+    } else {
+        if (write(error) || write(error)) return true;
+        std::fprintf(stderr, "store %s: %s; the previous file is unchanged\n", name_.c_str(), error.c_str());
+    }
+    if (const WriteFailureHandler& handler = writeFailureHandler()) handler(*this, error);
+    return false;
+}
+
+bool Store::write(std::string& error) {
     const fs::path dir = directory();
     const fs::path file = path();
     const fs::path temp = dir / (name_ + ".json.tmp");
     auto fail = [&](const char* what) {
-        std::fprintf(stderr, "store %s: %s %s failed: %s; the previous file is unchanged\n",
-                     name_.c_str(), what, temp.c_str(), std::strerror(errno));
+        error = std::string(what) + " " + temp.string() + " failed: " + std::strerror(errno);
         std::error_code ignored;
         if (!fs::is_directory(temp, ignored)) fs::remove(temp, ignored);
         return false;

@@ -10,7 +10,8 @@
 // 10 s: none breaks; at rest the load's end settles within 2 px of the full
 // length and no joint carries more than 3 times what it holds hanging still;
 // swung, the joints end less than 4 px past their full length in all (a rope
-// still swinging). Each row prints its figures.
+// still swinging; the physics README says why not 2). Each row prints its
+// figures.
 
 using namespace fixture;
 

@@ -22,6 +22,33 @@ std::vector<cpVect> box(double w, double h, cpVect at = cpvzero) {
             {at.x - w / 2, at.y + h / 2}};
 }
 
+const Material kDead{.elasticity = 0.0};  // nothing bounces off it
+
+// A 400 x 20 static floor centred at y = 100.
+void buildFloor(Body& floor) {
+    floor.addPolygon(box(400, 20), kDead);
+    floor.build(BodyType::Static);
+    floor.setPosition({0, 100});
+}
+
+// A dynamic bar on two 10 x 10 feet 60 px apart, just above the floor.
+void buildBar(Body& bar) {
+    bar.addPolygon(box(10, 10, {-30, 0}), kDead);
+    bar.addPolygon(box(10, 10, {30, 0}), kDead);
+    bar.build(BodyType::Dynamic);
+    bar.setPosition({0, 80});
+}
+
+// A static anchor at the origin and a 5 px ball 30 px below it, on a rigid
+// joint of 30 that is in no space yet.
+std::unique_ptr<Joint> buildPendulum(Body& anchor, Body& weight) {
+    anchor.build(BodyType::Static);
+    weight.addCircle(5, cpvzero, Material{});
+    weight.build(BodyType::Dynamic);
+    weight.setPosition({0, 30});
+    return Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+}
+
 }  // namespace
 
 TEST(PhysicsBody, MassIsDensityTimesAreaOverAThousandForEveryBodyType) {
@@ -136,17 +163,10 @@ TEST(PhysicsJoint, BreaksAboveItsBreakForceAndNotBelow) {
 
 TEST(PhysicsContact, TwoShapeBodyTouchingAnotherGivesOneBeginAndOneSeparate) {
     Space space({0, 600});
-    Material dead;
-    dead.elasticity = 0.0;
     Body ground;
-    ground.addPolygon(box(400, 20), dead);
-    ground.build(BodyType::Static);
-    ground.setPosition({0, 100});
+    buildFloor(ground);
     Body bar;  // two feet, both land together
-    bar.addPolygon(box(10, 10, {-30, 0}), dead);
-    bar.addPolygon(box(10, 10, {30, 0}), dead);
-    bar.build(BodyType::Dynamic);
-    bar.setPosition({0, 80});
+    buildBar(bar);
     ground.setCollisionType(1);
     bar.setCollisionType(1);
     int begins = 0;
@@ -174,20 +194,16 @@ TEST(PhysicsContact, TwoShapeBodyTouchingAnotherGivesOneBeginAndOneSeparate) {
 // setting one pair again leaves the other pair's callbacks alone.
 TEST(PhysicsContact, EachPairOfCollisionTypesKeepsItsOwnListener) {
     Space space({0, 600});
-    Material dead;
-    dead.elasticity = 0.0;
     Body ground;
-    ground.addPolygon(box(400, 20), dead);
-    ground.build(BodyType::Static);
-    ground.setPosition({0, 100});
+    buildFloor(ground);
     ground.setCollisionType(1);
     Body one;
-    one.addPolygon(box(10, 10), dead);
+    one.addPolygon(box(10, 10), kDead);
     one.build(BodyType::Dynamic);
     one.setPosition({-50, 80});
     one.setCollisionType(1);
     Body two;
-    two.addPolygon(box(10, 10), dead);
+    two.addPolygon(box(10, 10), kDead);
     two.build(BodyType::Dynamic);
     two.setPosition({50, 80});
     two.setCollisionType(2);
@@ -216,19 +232,12 @@ TEST(PhysicsContact, EachPairOfCollisionTypesKeepsItsOwnListener) {
 // carries it, so the listener hears that shape's contacts.
 TEST(PhysicsContact, ShapesAddedAfterTheBodyGotItsTypeCarryIt) {
     Space space({0, 600});
-    Material dead;
-    dead.elasticity = 0.0;
     Body ground;
     ground.setCollisionType(3);
-    ground.addPolygon(box(400, 20), dead);
-    ground.build(BodyType::Static);
-    ground.setPosition({0, 100});
+    buildFloor(ground);
     Body bar;
     bar.setCollisionType(3);
-    bar.addPolygon(box(10, 10, {-30, 0}), dead);
-    bar.addPolygon(box(10, 10, {30, 0}), dead);
-    bar.build(BodyType::Dynamic);
-    bar.setPosition({0, 80});
+    buildBar(bar);
     for (const auto& shape : bar.shapes()) {
         EXPECT_EQ(shape->collisionType(), 3u);
     }
@@ -324,12 +333,8 @@ TEST(PhysicsSpace, EveryChangeDeferredWithinOneSubStepRunsInOrder) {
 
 TEST(PhysicsSpace, BodiesMoveIntoANewSpaceWithTheirJoints) {
     Body anchor;
-    anchor.build(BodyType::Static);
     Body weight;
-    weight.addCircle(5, cpvzero, Material{});
-    weight.build(BodyType::Dynamic);
-    weight.setPosition({0, 30});
-    auto joint = Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+    auto joint = buildPendulum(anchor, weight);
     auto first = std::make_unique<Space>(cpVect{0, 600});
     first->add(anchor);
     first->add(weight);
@@ -356,12 +361,8 @@ TEST(PhysicsSpace, BodiesMoveIntoANewSpaceWithTheirJoints) {
 TEST(PhysicsSpace, AJointAddedBeforeItsBodiesWaitsForThemAndOneAcrossSpacesIsRefused) {
     Space space({0, 600});
     Body anchor;
-    anchor.build(BodyType::Static);
     Body weight;
-    weight.addCircle(5, cpvzero, Material{});
-    weight.build(BodyType::Dynamic);
-    weight.setPosition({0, 30});
-    auto joint = Joint::distance(anchor, weight, cpvzero, cpvzero, 30, 30);
+    auto joint = buildPendulum(anchor, weight);
     space.add(*joint);
     EXPECT_TRUE(joint->waiting());
     EXPECT_FALSE(joint->active());
@@ -397,26 +398,33 @@ TEST(PhysicsSpace, AJointAddedBeforeItsBodiesWaitsForThemAndOneAcrossSpacesIsRef
     EXPECT_TRUE(space.waitingJoints().empty());
 }
 
-// A box at rest on a slope of one material (static 0.8, dynamic 0.3): static
-// friction holds it where the slope is below atan 0.8, and past that it slides
-// as dynamic friction gives: a = g (sin t - 0.3 cos t).
+// A box at rest on a slope (static friction 0.8, dynamic 0.3 between them):
+// static friction holds it where the slope is below atan 0.8, and past that
+// it slides as dynamic friction gives: a = g (sin t - 0.3 cos t). The same
+// pairs come from one material on both, or from two whose geometric means
+// they are.
 TEST(PhysicsMaterial, StaticFrictionHoldsAtRestAndDynamicFrictionActsOnceSliding) {
     struct Case {
+        const char* materials;
+        Material slope, block;
         double degrees;
         double travel;  // along the slope in 1 s
     };
-    for (const Case c : {Case{30, 0.0}, Case{45, 0.5 * 600 * (std::sin(CP_PI / 4) - 0.3 * std::cos(CP_PI / 4))}}) {
-        SCOPED_TRACE(c.degrees);
+    const Material one{0.0, 0.3, 0.8, 0.5, 0.0};
+    const Material slope2{0.0, 0.9, 0.64, 0.5, 0.0}, block2{0.0, 0.1, 1.0, 0.5, 0.0};
+    const double slides = 0.5 * 600 * (std::sin(CP_PI / 4) - 0.3 * std::cos(CP_PI / 4));
+    for (const Case& c : {Case{"one", one, one, 30, 0.0}, Case{"one", one, one, 45, slides},
+                          Case{"two", slope2, block2, 35, 0.0}, Case{"two", slope2, block2, 45, slides}}) {
+        SCOPED_TRACE(std::string(c.materials) + " material(s), " + std::to_string(static_cast<int>(c.degrees)) + " degrees");
         const double t = c.degrees / 180 * CP_PI;
         const cpVect down{std::cos(t), std::sin(t)};  // along the slope, y down
         Space space({0, 600});
-        const Material m{0.0, 0.3, 0.8, 0.5, 0.0};
         Body slope;
-        slope.addPolygon(box(1000, 20), m);
+        slope.addPolygon(box(1000, 20), c.slope);
         slope.build(BodyType::Static);
         slope.setAngle(t);
         Body block;
-        block.addPolygon(box(20, 20), m);
+        block.addPolygon(box(20, 20), c.block);
         block.build(BodyType::Dynamic);
         block.setAngle(t);
         const cpVect start = cpvmult(cpv(-down.y, down.x), -15.0);  // resting on the top face
@@ -428,6 +436,27 @@ TEST(PhysicsMaterial, StaticFrictionHoldsAtRestAndDynamicFrictionActsOnceSliding
         }
         EXPECT_NEAR(cpvdot(cpvsub(block.position(), start), down), c.travel, 1.0 + 0.05 * c.travel);
     }
+}
+
+// Restitution is the geometric mean of the two elasticities: a ball of
+// elasticity 1 falling on a floor of 0.25 leaves it at half the speed it hit.
+TEST(PhysicsMaterial, BounceIsTheGeometricMeanOfBothElasticities) {
+    Space space({0, 0});
+    Body floor;
+    floor.addPolygon(box(400, 20), Material{0.25, 0.0, 0.0, 0.5, 0.0});
+    floor.build(BodyType::Static);
+    floor.setPosition({0, 20});
+    Body ball;
+    ball.addCircle(10, cpvzero, Material{1.0, 0.0, 0.0, 0.5, 0.0});
+    ball.build(BodyType::Dynamic);
+    ball.setPosition({0, -20});
+    ball.setVelocity({0, 300});
+    space.add(floor);
+    space.add(ball);
+    for (int i = 0; i < 30; ++i) {
+        space.step(kDt);
+    }
+    EXPECT_NEAR(ball.velocity().y, -150.0, 3.0);
 }
 
 // The ball's rolling friction is its own: rolling at 200 px/s it loses the

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/display/Handle.h"
+#include "platform/net/HttpClient.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Game;
+
+// One picture of a news: the file's base name and the link it opens (empty: none).
+struct PlikNiusa {
+    std::string plik;
+    std::string href;
+};
+
+struct Nius {
+    std::int64_t id = 0;
+    std::string dataStart;
+    std::string dataEnd;
+    std::vector<PlikNiusa> pliki;
+};
+
+// The news feed: fetched once per run from the news server, one second after
+// the start; the news still current and never shown on this device go to
+// Game::pokazNiusy. The ids shown are kept in the store "niusy". Every
+// failure is silent and leaves the store as it was.
+//
+// The feed comes from outside and is checked before use: at most
+// kMaksBajtowFeedu bytes, kMaksNiusow news and kMaksObrazkow pictures a
+// news; a news without a whole-number id (an absent id is 0) or without a
+// picture is left out; a picture name other than [A-Za-z0-9_-]{1,64} is
+// left out (it only ever names a file on the server, never a local path);
+// a link that is not a plain web address (platform::isWebLink) is dropped.
+class ManagerNewsow {
+public:
+    static constexpr const char* kStore = "niusy";
+    static constexpr const char* kKlucz = "newsyID";
+    static constexpr const char* kSciezkaFeedu = "/gizmaro/news/xml/news.xml";
+    static constexpr const char* kFolderObrazkow = "/gizmaro/news/pliki/";
+    static constexpr std::size_t kMaksBajtowFeedu = 64u << 10;
+    static constexpr std::size_t kMaksBajtowObrazka = 4u << 20;
+    static constexpr int kMaksBokObrazka = 2048;  // pixels
+    static constexpr std::size_t kMaksNiusow = 20;
+    static constexpr std::size_t kMaksObrazkow = 10;
+    static constexpr long kLimitCzasuMs = 15000;
+    static constexpr long kLimitPolaczeniaMs = 10000;
+
+    static ManagerNewsow& instance();
+
+    // The news server's base address (the build setting GIZMARO_NEWS_SERVER);
+    // empty: no news.
+    std::string adresSerwera;
+    // Time limits of every request, the feed's and the pictures'.
+    long limitCzasuMs = kLimitCzasuMs;
+    long limitPolaczeniaMs = kLimitPolaczeniaMs;
+
+    // Starts the one fetch of this run; later calls do nothing.
+    void pobierzNiusy(Game& game);
+    // The ids of niusyDoPokazania follow the ids stored so far; written at once.
+    void zapiszPokazane();
+
+    const std::vector<Nius>& wszystkieNiusy() const { return wszystkieNiusy_; }
+    const std::vector<Nius>& niusyDoPokazania() const { return niusyDoPokazania_; }
+
+    // The checked news of a feed text, in feed order; none for a text that is not XML.
+    static std::vector<Nius> czytajFeed(const std::string& tekst);
+    // Appends the news of a feed text to wszystkieNiusy.
+    void parsujXML(const std::string& tekst);
+    // 00:00 local time of the day "DD?MM?YYYY", in ms since the epoch; none
+    // when the text is not such a date of the calendar.
+    static std::optional<std::int64_t> parsujDate(const std::string& data);
+    bool czyPokazany(std::int64_t id) const;
+    // Appends to niusyDoPokazania the news not shown before whose end date lies after `terazMs`.
+    void wybierzNiusy(std::int64_t terazMs);
+    static bool poprawnaNazwaPliku(const std::string& plik);
+    // The address of a picture for a texture scale (1, 1.2, 1.6 give _10, _12, _16).
+    std::string adresObrazka(const std::string& plik, double skalaTekstur) const;
+    platform::HttpClient::Limits limity(std::size_t maksBajtow) const;
+
+    // As a new process would find it. Tests only.
+    void zapomnij();
+
+private:
+    ManagerNewsow();
+    void onComplete(const platform::HttpResponse& odpowiedz);
+    std::string baza() const;
+
+    platform::Handle<Game> game_;
+    std::unique_ptr<platform::HttpClient> klient_;
+    bool pobrane_ = false;
+    std::vector<Nius> wszystkieNiusy_;
+    std::vector<Nius> niusyDoPokazania_;
+};

@@ -1,0 +1,168 @@
+#include "ui/OknoNewsy.h"
+
+#include "Gizmaro.h"
+#include "elementy/Tekstury.h"
+#include "platform/app/Links.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/Event.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kObszarX = 40, kObszarY = 100;
+constexpr float kPasekX = 360, kPasekY = 100;
+constexpr float kSuwakX = 362, kSuwakY = 115;
+constexpr float kZamknijX = 328, kZamknijY = 8;
+constexpr float kWygaszanie = 0.8f;
+
+SDL_Renderer* renderer() {
+    const platform::AssetManager* assets = platform::AssetManager::current();
+    return assets ? assets->renderer() : nullptr;
+}
+
+}  // namespace
+
+OknoNewsy::OknoNewsy(std::vector<Nius> niusy) : listaNiusow_(std::move(niusy)) {
+    setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
+    // Hidden until every picture is in; a hidden window takes no touches.
+    setVisible(false);
+    utworzOkno();
+}
+
+OknoNewsy::~OknoNewsy() = default;
+
+void OknoNewsy::onDestroy() {
+    klient_.reset();  // no picture arrives after the window has gone
+    Sprite::onDestroy();
+}
+
+void OknoNewsy::utworzOkno() {
+    okno = addChild(std::make_unique<platform::Image>(tekstura("oknoInfo")));
+
+    pasek = addChild(std::make_unique<platform::Image>(tekstura("pasek_info")));
+    pasek->setPosition(kPasekX, kPasekY);
+    pasek->setVisible(false);
+
+    obszarTresci = addChild(std::make_unique<platform::Sprite>());
+    obszarTresci->setPosition(kObszarX, kObszarY);
+    tresc = obszarTresci->addChild(std::make_unique<platform::Sprite>());
+    auto maska = std::make_unique<platform::Quad>(SZER_OBSZARU, WYS_OBSZARU);
+    maska->setVisible(false);
+    maska->setTouchable(false);
+    maska_ = obszarTresci->addChild(std::move(maska));
+    // Drawing and touches both stop at the area's edges.
+    obszarTresci->setMask(maska_);
+
+    kontenerSuwaka = addChild(std::make_unique<platform::Sprite>());
+    kontenerSuwaka->setPosition(kSuwakX, kSuwakY);
+    kontenerSuwaka->setVisible(false);
+    suwak = kontenerSuwaka->addChild(std::make_unique<platform::Image>(tekstura("drag_info")));
+    suwak->setPivot(suwak->width() / 2, suwak->height() / 2);
+
+    zamknijBtn = addChild(std::make_unique<platform::Button>(tekstura("close_info")));
+    zamknijBtn->setPosition(kZamknijX, kZamknijY);
+    zamknijBtn->addEventListener(platform::events::triggered, [this](platform::Event&) { onZamknij(); });
+}
+
+void OknoNewsy::zaladujNiusy() {
+    nrPliku = 0;
+    nrNiusa = 0;
+    while (nrNiusa < listaNiusow_.size() && listaNiusow_[nrNiusa].pliki.empty()) ++nrNiusa;
+    if (nrNiusa == listaNiusow_.size()) return;
+    const ManagerNewsow& newsy = ManagerNewsow::instance();
+    klient_ = std::make_unique<platform::HttpClient>(newsy.limity(ManagerNewsow::kMaksBajtowObrazka));
+    zaladujObrazek();
+}
+
+void OknoNewsy::zaladujObrazek() {
+    const PlikNiusa& plik = listaNiusow_[nrNiusa].pliki[nrPliku];
+    klient_->get(ManagerNewsow::instance().adresObrazka(plik.plik, Gizmaro::skalaTekstur),
+                 [this, href = plik.href](const platform::HttpResponse& odpowiedz) { onComplete(odpowiedz, href); });
+}
+
+void OknoNewsy::onComplete(const platform::HttpResponse& odpowiedz, const std::string& href) {
+    if (!odpowiedz.ok()) return;  // the chain ends; the window stays hidden
+    const PlikNiusa& plik = listaNiusow_[nrNiusa].pliki[nrPliku];
+    platform::TextureRef t = platform::textureFromPng(renderer(), odpowiedz.body, static_cast<float>(Gizmaro::skalaTekstur),
+                                                      plik.plik, ManagerNewsow::kMaksBokObrazka);
+    if (!t) return;
+    dodajObrazek(std::move(t), href);
+    if (nastepny()) {
+        zaladujObrazek();
+        return;
+    }
+    klient_.reset();
+    odkryj();
+    if (wysokoscTresci_ > WYS_OBSZARU) pokazPasek();
+}
+
+void OknoNewsy::dodajObrazek(platform::TextureRef tekstura, const std::string& href) {
+    auto obrazek = std::make_unique<platform::Image>(std::move(tekstura));
+    float y = wysokoscTresci_;
+    if (nrPliku == 0 && !obrazki_.empty()) y += ODSTEP_NIUSOW;  // a later news
+    obrazek->setPosition((SZER_OBSZARU - obrazek->width()) / 2, y);
+    if (href.empty()) {
+        obrazek->setTouchable(false);
+    } else {
+        obrazek->on<platform::TouchEvent>(platform::events::touch, [href](platform::TouchEvent& e) {
+            if (e.phase() == platform::TouchPhase::Began) platform::openLink(href);
+        });
+    }
+    wysokoscTresci_ = y + obrazek->height();
+    obrazki_.push_back(tresc->addChild(std::move(obrazek)));
+}
+
+bool OknoNewsy::nastepny() {
+    if (nrPliku + 1 < listaNiusow_[nrNiusa].pliki.size()) {
+        ++nrPliku;
+        return true;
+    }
+    // A news without pictures is passed over.
+    for (std::size_t n = nrNiusa + 1; n < listaNiusow_.size(); ++n) {
+        if (listaNiusow_[n].pliki.empty()) continue;
+        nrNiusa = n;
+        nrPliku = 0;
+        return true;
+    }
+    return false;
+}
+
+void OknoNewsy::odkryj() { setVisible(true); }
+
+void OknoNewsy::pokazPasek() {
+    pasek->setVisible(true);
+    kontenerSuwaka->setVisible(true);
+    suwak->on<platform::TouchEvent>(platform::events::touch, [this](platform::TouchEvent& e) { onDragSuwak(e); });
+}
+
+void OknoNewsy::onDragSuwak(platform::TouchEvent& e) {
+    const float y = e.location(this).y - kSuwakY;
+    switch (e.phase()) {
+    case platform::TouchPhase::Began:
+        licznikWygaszania = ILE_KLATEK_WYGASZANIA;
+        celSuwaka = y;
+        if (!sluchaczKlatki_)
+            sluchaczKlatki_ = addEventListener(platform::events::enterFrame, [this](platform::Event&) { przesunTresc(); });
+        break;
+    case platform::TouchPhase::Moved:
+        celSuwaka = y;
+        break;
+    case platform::TouchPhase::Ended:
+        licznikWygaszania = 0;
+        break;
+    }
+}
+
+void OknoNewsy::przesunTresc() {
+    float y = celSuwaka - (celSuwaka - suwak->y()) * kWygaszanie;
+    y = std::clamp(y, 0.0f, MAKS_SUWAKA);
+    suwak->setY(y);
+    tresc->setY(-y * (wysokoscTresci_ - WYS_OBSZARU) / MAKS_SUWAKA);
+    if (++licznikWygaszania == ILE_KLATEK_WYGASZANIA) {
+        removeEventListener(sluchaczKlatki_);
+        sluchaczKlatki_ = 0;
+    }
+}
+
+void OknoNewsy::onZamknij() { destroy(); }
