@@ -90,6 +90,12 @@ def draw_battery():
 
 
 def battery_pickup(path_, flat):
+    d, b = battery_body(flat)
+    svg(path_, 30, 44, b, d)
+
+
+def battery_body(flat):
+    """The battery pick-up in a 30 x 44 frame: (defs, body)."""
     d = lin("pk", [(0, "#c9ff8a"), (1, "#2e8a1a")] if not flat else [(0, "#d8dde2"), (1, "#8d98a3")])
     b = ellipse(15, 42, 10, 2.5, fill=INK, op=0.2)
     b += rect(10.5, 1.5, 9, 5, 2, fill=STEEL[1], stroke=INK, sw=1.6)
@@ -99,14 +105,20 @@ def battery_pickup(path_, flat):
     b += poly(bolt, fill=YEL[1] if not flat else "#e6e6e6", stroke=INK, sw=1.5)
     if flat:
         b += path("M20,36 q4,-4 0,-8", stroke=INK, sw=1.5, op=0.5)
-    svg(path_, 30, 44, b, d)
+    return d, b
 
 
-def draw_pickups():
+def heart_body():
+    """The heart pick-up in a 34 x 32 frame: (defs, body)."""
     d = rad("hg", [(0, "#ffb3b3"), (0.5, RED[1]), (1, RED[2])], 0.35, 0.3, 0.75)
     heart = "M17,30 C6,22 1.5,16 1.5,10 C1.5,5 5.5,1.5 10,1.5 C13,1.5 15.5,3 17,6 C18.5,3 21,1.5 24,1.5 C28.5,1.5 32.5,5 32.5,10 C32.5,16 28,22 17,30 Z"
     b = path(heart, fill="url(#hg)", stroke=INK, sw=2.2)
     b += ellipse(9.5, 8.5, 4, 2.5, fill="#ffffff", op=0.75, extra=' transform="rotate(-35 9.5 8.5)"')
+    return d, b
+
+
+def draw_pickups():
+    d, b = heart_body()
     svg("pickups/serce_czerwone.svg", 34, 32, b, d)
     battery_pickup("pickups/bateria.svg", False)
     battery_pickup("pickups/bateria_flat.svg", True)

@@ -4,6 +4,9 @@ GLOVE = ("M14,44 C8,40 4,33 6,29 C8,26 12,28 15,32 L15,10 C15,6 21,6 21,10 L21,2
          "L27,28 C27,24 33,24 33,28 L33,30 C33,27 39,27 39,31 L39,44 C39,52 34,58 26,58 L22,58 C18,58 16,52 14,44 Z")
 
 
+DYMEK2_W = 372
+
+
 def glove(tr, op=None):
     b = path(GLOVE, fill="#ffffff", stroke=INK, sw=2.4)
     b += path("M21,27 V36 M27,29 V37 M33,31 V38", stroke=INK, sw=1.4, op=0.6)
@@ -26,8 +29,11 @@ def draw_bubbles():
             b = speech(w, h, 95 * k) + face
             b += wrap_text(lines, 225 * k, 52 * k, 23 * k, fill=INK, anchor="middle")
             svg("tutorial/%s%s.svg" % (name, suffix), w, h, b, d)
+    # steps 3 to 6 speak while the shop is open: their texts (from x 300)
+    # end where the open shop begins on an 800-wide window; the big bubble
+    # ends there too, the normal one (also the privacy bubble's) just under it
     for suffix, k in (("", 1.0), ("_big", 1.25)):
-        w, h = 390 * k, 215 * k
+        w, h = (390 if not suffix else DYMEK2_W), 215 * k
         d, face = bubble_face(26 * k, 62 * k, 3.8 * k, "dm")
         b = speech(w, h, 90 * k) + face
         svg("tutorial/dymek2%s.svg" % suffix, w, h, b, d)
@@ -47,28 +53,31 @@ def text_block(name, lines, w, h, size, col=INK):
 
 
 def draw_manual_texts():
-    # each block is centred on the same point of its bubble
-    specs = {"manual_tekst_1": ((140, 80), ["Open the", "force panel!"]),
-             "manual_tekst_2": ((144, 82), ["Drag the spring", "onto the board."]),
-             "manual_tekst_3": ((135, 66), ["Put it on the spot.", "Tap it and turn", "it with the ring!"]),
-             "manual_tekst_4": ((137, 55), ["Ready?", "Now press", "Start!"])}
-    big = {"manual_tekst_1": (175, 100), "manual_tekst_2": (178, 102), "manual_tekst_3": (150, 80), "manual_tekst_4": (165, 66)}
-    cx, cy = 255, 120
-    for name, ((x, y), lines) in specs.items():
-        w, h = 2 * (cx - x), 2 * (cy - y)
-        text_block("tutorial/%s.svg" % name, lines, w, h, 21)
-        bx, by = big[name]
-        text_block("tutorial/%s_big.svg" % name, lines, 2 * (cx * 1.25 - bx), 2 * (cy * 1.25 - by), 26)
-    text_block("tutorial/manual_tekst_6.svg", ["This board is big!", "Drag it with your", "finger to look around."], 270, 140, 21)
+    # each block starts where its bubble places it and fills the bubble to
+    # its right edge, its lines centred there
+    specs = {"manual_tekst_1": ((140, 80), (175, 100), ["Open the", "force panel!"], ["Open the", "force panel!"]),
+             "manual_tekst_2": ((144, 82), (178, 102), ["Drag the spring", "onto the board."], ["Drag the", "spring onto", "the board."]),
+             "manual_tekst_3": ((135, 66), (150, 80), ["Drop it on the", "spot, then tap", "it and turn it", "with the ring!"],
+                                ["Drop it on the", "spot, then tap", "it and turn it", "with the ring!"]),
+             "manual_tekst_4": ((137, 55), (165, 66), ["Ready?", "Now press", "Start!"], ["Ready?", "Now press", "Start!"])}
+    for name, ((x, y), (bx, by), lines, big_lines) in specs.items():
+        text_block("tutorial/%s.svg" % name, lines, DYMEK2_W - 12 - x, 2 * (118 - y), 21)
+        text_block("tutorial/%s_big.svg" % name, big_lines, DYMEK2_W - 10 - bx, 2 * (148 - by), 24)
+    text_block("tutorial/manual_tekst_6.svg", ["This board is big!", "Drag it with your", "finger to look", "around."], DYMEK2_W - 12 - 120, 140, 21)
     text_block("menu/privacyPolicy_txt.svg", ["Please accept our privacy", "policy to start playing."], 250, 48, 17)
     # end pictures of the first board
     svg("tutorial/collect_these.svg", 210, 36, text(105, 27, "Collect these!", 24, fill=YEL[1]))
-    svg("tutorial/500pts.svg", 84, 32, text(42, 25, "500", 24, fill="#ff6b6b"))
-    svg("tutorial/2000pts.svg", 96, 32, text(48, 25, "2000", 24, fill=GREEN[1]))
-    b = text(110, 24, "Gizmaro's home", 22, fill=TEAL[0])
-    b += path("M190,32 Q208,44 200,62", stroke=INK, sw=7) + path("M190,32 Q208,44 200,62", stroke="#ffffff", sw=3.5)
-    b += poly([(190, 58), (200, 72), (209, 58)], fill="#ffffff", stroke=INK, sw=2.2)
-    svg("tutorial/quarrosHome.svg", 236, 74, g(b, tr="translate(10,0)"))
+    # the points of the two pick-ups, each beside a small picture of its pick-up
+    hd, hb = heart_body()
+    svg("tutorial/500pts.svg", 96, 36, g(hb, tr="translate(2,4) scale(0.85)") + text(35, 27, "500", 24, fill="#ff6b6b", anchor="start"), hd)
+    bd, bb = battery_body(False)
+    svg("tutorial/2000pts.svg", 118, 36, g(bb, tr="translate(14,0) scale(0.72)") + text(40, 27, "2000", 24, fill=GREEN[1], anchor="start"), bd)
+    # the home label: two lines left of the V of pipes, an arrow to the hole
+    b = text(60, 24, "Gizmaro's", 21, fill=TEAL[0]) + text(60, 48, "home", 21, fill=TEAL[0])
+    arc = "M104,40 Q128,58 150,42"
+    b += path(arc, stroke=INK, sw=7) + path(arc, stroke="#ffffff", sw=3.5)
+    b += poly([(146, 33), (162, 38), (151, 51)], fill="#ffffff", stroke=INK, sw=2.2)
+    svg("tutorial/quarrosHome.svg", 168, 64, b)
     for suffix, k in (("", 1.0), ("_big", 1.25)):
         w, h = 66 * k, 44 * k
         d = lin("nb", [(0, GREEN[0]), (1, GREEN[2])])
@@ -84,10 +93,11 @@ def draw_manual_clips():
     b = g(circle(0, 0, 38, stroke=INK, sw=8) + circle(0, 0, 38, stroke=YEL[1], sw=5) +
           circle(0, 0, 30, stroke="#ffffff", sw=2, op=0.8), tr="translate(45,45) scale(%s)" % s, op=E("min(1,0.3+t*1.5)"))
     svg("tutorial/manual__zaznaczenie_.svg", 90, 90, b, frames=10)
-    # the big arrow sweeping out to the shop
-    arrow = [(0, 22), (170, 22), (170, 6), (216, 35), (170, 64), (170, 48), (0, 48)]
-    b = g(poly(arrow, fill=YEL[1], stroke=INK, sw=3) + rect(8, 27, 150, 6, 3, fill="#ffffff", op=0.6),
-          tr="translate(2,0) scale(%s,1)" % E("max(0.02,sin(t*pi/2))"))
+    # the big arrow: shoots from its tail at the right to its head at the
+    # left, which the board turns to point down at the drop spot
+    arrow = [(220, 22), (50, 22), (50, 6), (4, 35), (50, 64), (50, 48), (220, 48)]
+    b = g(poly(arrow, fill=YEL[1], stroke=INK, sw=3) + rect(62, 27, 150, 6, 3, fill="#ffffff", op=0.6),
+          tr="translate(220,0) scale(%s,1) translate(-220,0)" % E("max(0.02,sin(t*pi/2))"))
     svg("tutorial/manual_wielkaStrzala_.svg", 222, 70, b, frames=30)
     # drop spot: dashed target with a falling arrow
     b = g(circle(0, 0, 42, fill="#ffffff", op=0.25) +
@@ -128,19 +138,25 @@ def draw_intro():
     for x in (84, 100, 116, 132):
         b += line(x, 262, x - 1, 292, stroke="#6b3f18", sw=1.3, op=0.8)
     svg("intro/Balon_wypadanie.svg", 220, 300, b, d)
-    # the robot jumping out of the basket: in the basket at (192, 92), falls to (181.4, 156) by frame 65
-    y = "92-30*sin(min(f,15)/15*pi/2)+94*(max(f-15,0)/50)*(max(f-15,0)/50)"
-    x = "192-10.6*max(f-15,0)/50"
+    # the robot jumping out of the basket: sits at (192, 92), crouches, jumps
+    # up turning once round, and falls to (181.4, 156) by frame 65 at about
+    # 220 px/s, upright: where and as the ball goes on in the physics
+    crouch = "3*sin(min(f,25)/25*pi)"
+    jump = "30*sin(min(max(f-25,0),15)/15*pi/2)"
+    u = "(max(f-40,0)/25)"
+    y = "92+%s-%s+94*%s*%s" % (crouch, jump, u, u)
+    x = "192-10.6*sin(min(max(f-25,0),40)/40*pi/2)"
+    spin = "0-360*min(max(f-25,0),40)/40"
     rd, rb = robot("rw")
-    b = g(rb, tr="translate(%s,%s) rotate(%s) translate(-10.5,-10.5)" % (E(x), E(y), E("0-min(f,65)*5")),
-          op=E("min(1,max(0,66-f))"))
+    b = g(rb, tr="translate(%s,%s) rotate(%s) translate(-10.5,-10.5)" % (E(x), E(y), E(spin)), op=E("min(1,max(0,66-f))"))
     svg("intro/Robot_wypadanie_.svg", 240, 180, b, rd, frames=70)
-    # waving hand (drawn big, shown at half size)
-    b = g(rect(24, 50, 14, 60, 7, fill=STEEL[1], stroke=INK, sw=3) + glove("translate(4,0) scale(1.35)"),
-          tr="translate(14,0) rotate(%s 31 106)" % E("22*sin(f/n*2*pi)"))
-    svg("intro/reka_machanie_.svg", 96, 112, b, frames=12)
-    # blinking robot peeking over the basket rim
+    # waving: an arm out of the robot's left side (the robot sits at (154, 82)
+    # of this picture, which the balloon shows at half size)
+    arm = g(path("M136,92 Q110,80 84,62", stroke=INK, sw=12) + path("M136,92 Q110,80 84,62", stroke=STEEL[1], sw=7) +
+            glove("translate(52,0) scale(1.2)"), tr="rotate(%s 136 92)" % E("18*sin(f/n*2*pi)"))
+    svg("intro/reka_machanie_.svg", 150, 112, arm, frames=12)
+    # blinking: the top of the sitting robot, drawn over it to the pixel
     rd, rb = robot("rm", blink=E("min(1,abs(f-11)/2+0.08)"), look=0)
-    b = '<clipPath id="rc"><rect x="0" y="0" width="30" height="18"/></clipPath>'
-    b = '<defs>%s</defs>' % b + g(g(rb, tr="scale(1.4)"), extra=' clip-path="url(#rc)"')
+    b = '<defs><clipPath id="rc"><rect x="0" y="0" width="30" height="14"/></clipPath></defs>'
+    b += g(g(rb, tr="translate(4.1,3.5)"), extra=' clip-path="url(#rc)"')
     svg("intro/Robot_mruganie_.svg", 30, 18, b, rd, frames=24)

@@ -125,9 +125,11 @@ def xml_board(set_no, i, b):
     lines.append('      <p k="dynamiczne::Pilka" x="%s" y="%s" r="0" s="1" id="0" w="0"/>' % (n(bx), n(by)))
     for j, (k, x, y, r, s) in enumerate(b["statics"]):
         lines.append('      <p k="statyczne::%s" x="%s" y="%s" r="%s" s="%s" id="%d" w="%d"/>' % (k, n(x), n(y), n(float(r)), n(float(s)), j + 1, j))
-    for (name, x, y, r, s, layer) in backgrounds(b):
-        lines.append('      <g nazwa="%s" k="PrzeciagalnyImage" x="%s" y="%s" r="%s" s="%s" w="0" layer="%s"/>' % (
-            name, n(float(x)), n(float(y)), n(float(r)), n(float(s)), layer))
+    for pic in backgrounds(b):
+        name, x, y, r, s, layer = pic[:6]
+        kind = pic[6] if len(pic) > 6 else "PrzeciagalnyImage"
+        lines.append('      <g nazwa="%s" k="%s" x="%s" y="%s" r="%s" s="%s" w="0" layer="%s"/>' % (
+            name, kind, n(float(x)), n(float(y)), n(float(r)), n(float(s)), layer))
     lines.append('      <pilka x="%s" y="%s"/>' % (n(bx), n(by)))
     hx, hy, hs = b["hole"]
     lines.append('      <dolek x="%s" y="%s" s="%s" r="0"/>' % (n(hx), n(hy), n(float(hs))))
@@ -143,76 +145,82 @@ def xml_board(set_no, i, b):
 PRICE = {"Sprezyna": 2, "Pochylnia": 1}
 
 
-def deco(w, h):
-    return [("drzewo", 20, h - 150, 0, 1, "front"), ("krzak", w - 120, h - 46, 0, 1, "front")]
+def deco(w, h, kites=(), arrows=()):
+    """The tree and the bush; kites (x, y, scale) in the hills' layer, their string tied below the
+    board; hint arrows (kind, x, y, degrees), top-left corner at (x, y), over the front layer."""
+    out = [("drzewo", 20, h - 150, 0, 1, "front"), ("krzak", w - 120, h - 46, 0, 1, "front")]
+    out += [("Latawiec", x, y, 0, s, "mid", "Latawiec") for (x, y, s) in kites]
+    out += [(k, x, y, deg, 1, "front", k) for (k, x, y, deg) in arrows]
+    return out
 
 
 SET0 = [
-    # 1: the tutorial; the balloon drops the robot at x 258, the spring goes on the marked spot
-    board(name="first", ball=(258, -300), intro=True, funnel=(680, 452), forces=[("Sprezyna", 282, 400, None)],
+    # 1: the tutorial; the balloon drops the robot at x 258, the spring goes on the marked spot.
+    # Until the drop the hidden ball falls from high enough never to reach the board.
+    board(name="first", ball=(258, -1500), intro=True, funnel=(680, 452), forces=[("Sprezyna", 282, 400, None)],
           pickups="path:420,560", pics=deco(800, 480)),
     # 2: one spring, a straight throw
     board(name="throw", ball=(140, 110), funnel=(620, 440), forces=[("Sprezyna", 140, 330, None)],
-          statics=[("Chmura_6", 380, 90, 0, 1)], pics=deco(800, 480)),
+          statics=[("Chmura_6", 380, 90, 0, 1)], pics=deco(800, 480, kites=[(620, 80, 0.9)], arrows=[("Strzalka_1", 120, 408, 0)])),
     # 3: the ramp
     board(name="ramp", ball=(120, 60), funnel=(275, 452), offer=["Pochylnia"], budget=1, newForce=True,
-          forces=[("Pochylnia", 130, 200, None)], statics=[("Chmura_5", 640, 120, 0, 1)], pics=deco(800, 480)),
+          forces=[("Pochylnia", 130, 200, None)], statics=[("Chmura_5", 640, 120, 0, 1)], pics=deco(800, 480, kites=[(440, 80, 1.0)])),
     # 4: over a cloud
     board(name="cloud", ball=(110, 90), funnel=(660, 452), forces=[("Sprezyna", 110, 380, None)], newElement=True,
-          statics=[("Chmura_8", 390, 360, 0, 1)], pickups="path:0.4", pics=deco(800, 480)),
+          statics=[("Chmura_8", 390, 360, 0, 1)], pickups="path:0.4", pics=deco(800, 480, kites=[(620, 80, 0.9)])),
     # 5: a home up high
     board(name="high", ball=(150, 60), funnel=(600, 250), forces=[("Sprezyna", 150, 380, None)],
-          statics=[("Chmura_12", 600, 340, 0, 1), ("Zaczep_czerwony", 380, 300, 0, 1)], pics=deco(800, 480)),
+          statics=[("Chmura_12", 600, 340, 0, 1), ("Zaczep_czerwony", 380, 300, 0, 1)], pics=deco(800, 480, kites=[(640, 70, 0.8)])),
     # 6: the robot rolls off a pipe first
     board(name="roll", ball=(90, 118), funnel=(650, 452), forces=[("Sprezyna", 305, 410, None)],
-          statics=[("Rura_dlugi", 140, 150, 8, 1), ("Chmura_6", 450, 400, 0, 1)], pickups="path:0.5", pics=deco(800, 480)),
+          statics=[("Rura_dlugi", 140, 150, 8, 1), ("Chmura_6", 450, 400, 0, 1)], pickups="path:0.5", pics=deco(800, 480, kites=[(320, 90, 0.9)])),
     # 7: two springs, the home too far for one
     board(name="double", ball=(100, 60), funnel=(680, 170), offer=["Sprezyna"], budget=4,
           forces=[("Sprezyna", 100, 430, None), ("Sprezyna", 420, 430, None)],
-          statics=[("Chmura_13", 680, 270, 0, 1)], pics=deco(800, 480)),
+          statics=[("Chmura_13", 680, 270, 0, 1)], pics=deco(800, 480, kites=[(270, 100, 0.9)])),
     # 8: spring or ramp, over the sun
     board(name="sun", ball=(110, 70), funnel=(680, 452), offer=["Sprezyna", "Pochylnia"], budget=3, newElement=True,
-          forces=[("Sprezyna", 110, 410, None)], statics=[("Slonce", 400, 330, 0, 0.8)], pickups="path:0.45", pics=deco(800, 480)),
+          forces=[("Sprezyna", 110, 410, None)], statics=[("Slonce", 400, 330, 0, 0.8)], pickups="path:0.45", pics=deco(800, 480, kites=[(620, 80, 1.0)])),
     # 9: over the ladder
     board(name="ladder", ball=(120, 80), funnel=(670, 452), forces=[("Sprezyna", 120, 420, None)], newElement=True,
-          statics=[("Drabina_1", 400, 320, 0, 1)], pickups="path:0.2,0.6", pics=deco(800, 480)),
+          statics=[("Drabina_1", 400, 320, 0, 1)], pickups="path:0.2,0.6", pics=deco(800, 480, kites=[(620, 80, 0.9)])),
     # 10: through a window between a wall and a roof
     board(name="window", ball=(90, 60), funnel=(670, 452), offer=["Sprezyna", "Pochylnia"], budget=3, rot_range={0: (0.5, 1.3)},
           forces=[("Sprezyna", 90, 300, None)],
           statics=[("Rura_dlugi", 400, 390, 90, 1), ("Rura_dlugi", 400, 270, 90, 0.6), ("Rura_dlugi", 330, 120, 0, 1),
-                   ("Rura_dlugi", 450, 120, 0, 1)], pics=deco(800, 480)),
+                   ("Rura_dlugi", 450, 120, 0, 1)], pics=deco(800, 480, kites=[(620, 80, 1.0)])),
     # 11: roll, then two springs
     board(name="chain", ball=(70, 100), funnel=(680, 200), offer=["Sprezyna", "Pochylnia"], budget=5,
           forces=[("Sprezyna", 298, 420, None), ("Sprezyna", 500, 420, None)],
           statics=[("Rura_dlugi", 110, 130, 10, 1), ("Chmura_9", 350, 110, 0, 1), ("Chmura_12", 680, 300, 0, 1)],
-          pickups="path:0.3", pics=deco(800, 480)),
+          pickups="path:0.3", pics=deco(800, 480, kites=[(460, 70, 0.8)])),
     # 12: a wide board, drag to see the home
     board(name="wide", szer=1400, ball=(100, 60), funnel=(1250, 452), budget=4,
           forces=[("Sprezyna", 100, 420, None), ("Sprezyna", 700, 430, None)],
           statics=[("Chmura_11", 400, 390, 0, 1), ("Chmura_10", 980, 400, 0, 1), ("Zaczep_czerwony", 700, 470, 0, 1)],
-          pickups="path:0.35,0.7", pics=deco(1400, 480)),
+          pickups="path:0.35,0.7", pics=deco(1400, 480, kites=[(700, 70, 1.0)], arrows=[("Strzalka_1", 1270, 382, 180)])),
 ]
 
 SET1 = [
     board(name="s1a", ball=(700, 60), funnel=(140, 452), forces=[("Sprezyna", 700, 400, None)],
-          statics=[("Chmura_7", 420, 330, 0, 1)], pics=deco(800, 480)),
+          statics=[("Chmura_7", 420, 330, 0, 1)], pics=deco(800, 480, kites=[(150, 100, 0.9)], arrows=[("Strzalka_1", 160, 382, 180)])),
     board(name="s1b", ball=(130, 60), funnel=(420, 230), budget=4, forces=[("Sprezyna", 130, 430, None)],
-          statics=[("Rura_katDlugi", 300, 360, 0, 1), ("Rura_katDlugi_2", 540, 360, 0, 1), ("Chmura_5", 650, 120, 0, 1)], pics=deco(800, 480)),
+          statics=[("Rura_katDlugi", 300, 360, 0, 1), ("Rura_katDlugi_2", 540, 360, 0, 1), ("Chmura_5", 650, 120, 0, 1)], pics=deco(800, 480, kites=[(550, 70, 0.9)])),
     board(name="s1c", ball=(80, 80), funnel=(680, 300), budget=4,
           forces=[("Sprezyna", 80, 440, None), ("Sprezyna", 400, 300, None)],
           statics=[("Chmura_4", 250, 200, 0, 1), ("Rura_katKrotki", 560, 420, 0, 1), ("Zaczep_zolty", 680, 380, 0, 1)],
-          pics=deco(800, 480)),
+          pics=deco(800, 480, kites=[(240, 90, 0.9)])),
     board(name="s1d", ball=(720, 80), funnel=(100, 240), budget=4, offer=["Sprezyna", "Pochylnia"],
           forces=[("Sprezyna", 720, 440, None), ("Sprezyna", 380, 440, None)],
           statics=[("Chmura_10", 550, 250, 0, 1), ("Zaczep_czerwony_maly", 100, 320, 0, 1), ("Rura_katKrotki_L", 250, 140, 0, 1),
-                   ("Rura_katKrotki_P", 450, 140, 0, 1)], pics=deco(800, 480)),
+                   ("Rura_katKrotki_P", 450, 140, 0, 1)], pics=deco(800, 480, kites=[(560, 70, 0.9)], arrows=[("Strzalka_1", 120, 172, 180)])),
 ]
 
 SET2 = [
     board(name="s2a", ball=(120, 60), funnel=(660, 452), forces=[("Sprezyna", 120, 420, None)],
-          statics=[("Chmura_1", 400, 300, 0, 1), ("Zaczep_czerwony", 400, 200, 0, 1)], pics=deco(800, 480)),
+          statics=[("Chmura_1", 400, 300, 0, 1), ("Zaczep_czerwony", 400, 200, 0, 1)], pics=deco(800, 480, kites=[(620, 80, 1.0)])),
     board(name="s2b", ball=(680, 60), funnel=(120, 452), forces=[("Sprezyna", 680, 420, None)],
-          statics=[("Slonce", 400, 260, 0, 1)], pics=deco(800, 480)),
+          statics=[("Slonce", 400, 260, 0, 1)], pics=deco(800, 480, kites=[(150, 100, 0.9)], arrows=[("Strzalka_1", 140, 382, 180)])),
 ]
 
 

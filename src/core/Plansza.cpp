@@ -263,7 +263,7 @@ void Plansza::utworzGrafiki() {
         o.release();
         std::unique_ptr<PrzeciagalnyImage> wlasny(obraz);
         // The sky is opaque: drawn without blending.
-        if (cel == warstwaTloPlanszy) obraz->setBlendMode(SDL_BLENDMODE_NONE);
+        if (cel == warstwaTloPlanszy) obraz->grafika()->setBlendMode(SDL_BLENDMODE_NONE);
         if (cel) {
             grafiki.push_back(cel->addChild(std::move(wlasny)));
         } else {
@@ -298,6 +298,7 @@ void Plansza::ulozPonownie() {
     if (strzalki && strzalki->alpha() >= 1.0f) strzalki->zapal(szer, wys);
     odswiezWidocznosc();
     odswiezWidocznoscDynamicznych();
+    dlaDodatkow(&IDodatek::ulozPonownie);
 }
 
 void Plansza::powiazPrzeszkody() {
@@ -325,8 +326,15 @@ void Plansza::utworzDodatki() {
             std::fprintf(stderr, "board: extra %s is not available\n", d.klasa.c_str());
             continue;
         }
-        dodatki.push_back(warstwaDodatkow->addChild(RejestrWidokow::instance().grafiki.znajdz(d.klasa)(nullptr, "")));
+        platform::DisplayObject* dodatek =
+            warstwaDodatkow->addChild(RejestrWidokow::instance().grafiki.znajdz(d.klasa)(nullptr, ""));
+        dodatki.push_back(dodatek->handle());
     }
+}
+
+void Plansza::dlaDodatkow(void (IDodatek::*operacja)()) {
+    for (const auto& h : std::vector<platform::Handle<platform::DisplayObject>>(dodatki))
+        if (auto* dodatek = dynamic_cast<IDodatek*>(h.get())) (dodatek->*operacja)();
 }
 
 void Plansza::utworzDolek() {
@@ -395,10 +403,9 @@ void Plansza::wyczyscPlansze() {
     warstwaMid->destroyChildren();
     warstwaFront->destroyChildren();
     grafiki.clear();
-    for (platform::DisplayObject* d : dodatki) {
-        if (auto* dodatek = dynamic_cast<IDodatek*>(d)) dodatek->stop();
-        d->destroy();
-    }
+    dlaDodatkow(&IDodatek::stop);
+    for (const auto& h : dodatki)
+        if (platform::DisplayObject* d = h.get()) d->destroy();
     dodatki.clear();
     if (dolek) dolek->destroy();
     dolek = nullptr;
@@ -426,10 +433,9 @@ void Plansza::startGry() {
         ekran_.panelPrawy->ukryj();
     }
     if (ekran_.panelLewy) ekran_.panelLewy->ukryj();
-    for (platform::DisplayObject* d : dodatki)
-        if (auto* dodatek = dynamic_cast<IDodatek*>(d)) dodatek->start();
     for (const auto& [id, w] : przeszkody) w->wznowAnimacje();
     for (Sila_Widok* s : postawioneSily) s->wznowAnimacje();
+    dlaDodatkow(&IDodatek::start);
 }
 
 void Plansza::usunHandlerKlatki() {
@@ -509,8 +515,7 @@ void Plansza::resetujPlansze() {
     pokazDynamiczne();
     usunIkonki();
     utworzIkonki();
-    for (platform::DisplayObject* d : dodatki)
-        if (auto* dodatek = dynamic_cast<IDodatek*>(d)) dodatek->restart();
+    dlaDodatkow(&IDodatek::restart);
     zatrzymajAnimacjeWszystkich();
     SoundManager::instance().muteAllFxSound();
 }
@@ -819,7 +824,11 @@ void Plansza::przygotujPrzesuwanie() {
 }
 
 void Plansza::pokazStrzalki() {
-    if (szer <= Gizmaro::kSzerStage && wys <= Gizmaro::kWysStage) return;
+    // Only a board that pans has anything to scroll to.
+    if (!wiekszaNizOkno()) {
+        usunStrzalki();
+        return;
+    }
     if (!strzalki) strzalki = warstwaIkon->addChild(std::make_unique<StrzalkiZestaw>());
     strzalki->zapal(szer, wys);
 }

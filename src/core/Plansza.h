@@ -34,6 +34,7 @@ class StrzalkiZestaw;
 class WorkerKomunikator;
 class Bateria;
 class PlanszaWyniki;
+class IDodatek;
 
 // The play board: twelve layers holding every view of the board being played,
 // the main side's partner of the simulation worker (it sends the build, the
@@ -133,6 +134,8 @@ public:
     platform::Channel* doWorkera() override;
     platform::ByteBuffer* bajtyDoWorkera() override;
 
+    // The board is wider or taller than the window: it pans.
+    bool wiekszaNizOkno() const;
     // Culling and the pass over moving elements.
     void odswiezWidocznosc();
     void odswiezWidocznoscDynamicznych();
@@ -180,7 +183,7 @@ public:
     std::vector<PrzeciagalnyImage*> grafiki;
     std::vector<PrzeszkodaIkonka*> przeszkodyIkonki;
     std::vector<Sila_Widok*> postawioneSily;
-    std::vector<platform::DisplayObject*> dodatki;
+    std::vector<platform::Handle<platform::DisplayObject>> dodatki;  // an extra may take itself off
     StrzalkiZestaw* strzalki = nullptr;
     Wek2 celPrzesuniecia;
     std::uint32_t ileKlatekWygaszania = kIleKlatekWygaszania;
@@ -221,7 +224,7 @@ private:
     void usunHandlerKlatki();
     void anulujPowrot();
     std::uint32_t wolneIdSily() const;
-    bool wiekszaNizOkno() const;
+    void dlaDodatkow(void (IDodatek::*operacja)());
     void wyczyscWybranaSile();
 
     Ekran ekran_;

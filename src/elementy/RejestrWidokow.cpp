@@ -3,9 +3,15 @@
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/Sila_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
+#include "elementy/grafiki/Balon_start.h"
 #include "elementy/grafiki/Bateria.h"
+#include "elementy/grafiki/Latawiec.h"
 #include "elementy/grafiki/PrzeciagalnyImage.h"
 #include "elementy/grafiki/Serce.h"
+#include "elementy/grafiki/Strzalka_1.h"
+#include "elementy/grafiki/Strzalka_2.h"
+#include "elementy/manual/Manual.h"
+#include "elementy/manual/Manual_SzerokiePlansze.h"
 #include "elementy/sily/Magnes_Widok.h"
 #include "elementy/sily/Pochylnia_Widok.h"
 #include "elementy/sily/Spowalniacz_Widok.h"
@@ -36,8 +42,14 @@ RejestrWidokow::RejestrWidokow() {
     sily.zarejestruj(std::string(Spowalniacz_Widok::KLASA) + std::string(SUFIKS), sila<Spowalniacz_Widok>());
 
     grafiki.zarejestruj(PrzeciagalnyImage::KLASA, grafika<PrzeciagalnyImage>());
+    grafiki.zarejestruj(Latawiec::KLASA, grafika<Latawiec>());
+    grafiki.zarejestruj(Strzalka_1::KLASA, grafika<Strzalka_1>());
+    grafiki.zarejestruj(Strzalka_2::KLASA, grafika<Strzalka_2>());
     grafiki.zarejestruj(Serce::KLASA, dodatek<Serce>());
     grafiki.zarejestruj(grafiki::Bateria::KLASA, dodatek<grafiki::Bateria>());
+    grafiki.zarejestruj(Balon_start::KLASA, dodatek<Balon_start>());
+    grafiki.zarejestruj(Manual::KLASA, dodatek<Manual>());
+    grafiki.zarejestruj(Manual_SzerokiePlansze::KLASA, dodatek<Manual_SzerokiePlansze>());
 }
 
 std::unique_ptr<Przeszkoda_Widok> RejestrWidokow::utworzPrzeszkode(const std::string& klasa, std::int32_t id,

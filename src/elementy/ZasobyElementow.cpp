@@ -21,6 +21,14 @@ ZasobyGry elementy() {
         "magnes", "magnes_obwodka_kropka",               // Magnes_Widok
         "strzalka_wiatraka",                             // StrzalkaWiatraka
         "Spowalniacz",                                   // Spowalniacz_Widok
+        "linkaLatawca",                                  // Latawiec
+        "Balon_wypadanie",                               // Balon_start
+        // Manual, on small screens the "_big" bubbles, texts and buttons
+        "Dymek1", "Dymek1_big", "Dymek3", "Dymek3_big", "dymek2", "dymek2_big", "btn_next", "btn_next_big",
+        "manual_tekst_1", "manual_tekst_1_big", "manual_tekst_2", "manual_tekst_2_big", "manual_tekst_3",
+        "manual_tekst_3_big", "manual_tekst_4", "manual_tekst_4_big", "collect_these", "500pts", "2000pts",
+        "quarrosHome",
+        "manual_tekst_6",                                // Manual_SzerokiePlansze
     };
     // Every scenery kind's picture and hook picture.
     for (const OpisScenografii& o : Scenografia::rodzaje()) {
@@ -32,6 +40,10 @@ ZasobyGry elementy() {
         "sila_sprezyna_",              // Sprezyna_Widok
         StrzalkaMagnesRed::WYGLAD.klip, StrzalkaMagnesBlue::WYGLAD.klip,
         "wiatrak_obrot_", "wiatrak_blur_",  // Wiatrak_Widok
+        "wstazka_latawca_",            // Latawiec
+        "Robot_wypadanie_", "reka_machanie_", "Robot_mruganie_",                // Balon_start
+        "manual__zaznaczenie_", "manual_wielkaStrzala_", "miejsceZrzutu_",  // Manual
+        "rekaDrag_",                                                          // Manual_SzerokiePlansze
     };
     z.dzwieki = {
         "22130319", "22130321",                      // Pilka_Widok hits

@@ -276,7 +276,7 @@ TEST_F(Desktop, TheStartButtonHasItsDownFace) {
     start();
     game()->zmienEkran(Game::PLAY_SCREEN);
     auto* play = screen<PlayScreen>();
-    play->planszaGry->wczytajPlansze(0, 1);
+    play->planszaGry->wczytajPlansze(1, 1);  // no tutorial holding Start back
     frames(1);
     StartButton& start = *play->Start_btn;
     ASSERT_NE(start.upTexture(), nullptr);

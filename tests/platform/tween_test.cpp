@@ -136,6 +136,29 @@ TEST(Tween, RestartFromCompletionRunsAgain) {
     EXPECT_EQ(completes, 2);
 }
 
+// A paused tween holds its place until resumed; one whose owner is destroyed
+// while paused leaves the juggler.
+TEST(Tween, PausedHoldsAndResumesWhereItStood) {
+    Juggler juggler;
+    Quad q(1, 1);
+    Tween& t = juggler.tween(q, 1.0, Ease::Linear).x(10);
+    juggler.advanceTime(0.5);
+    t.setPaused(true);
+    juggler.advanceTime(5);
+    EXPECT_FLOAT_EQ(q.x(), 5);
+    EXPECT_TRUE(juggler.containsTweens(&q));
+    t.setPaused(false);
+    juggler.advanceTime(0.25);
+    EXPECT_FLOAT_EQ(q.x(), 7.5f);
+
+    auto owner = std::make_unique<Sprite>();
+    juggler.tween(*owner, 1.0).x(1).setPaused(true);
+    juggler.advanceTime(0.1);
+    owner->destroy();
+    juggler.advanceTime(0.1);
+    EXPECT_FALSE(juggler.containsTweens(owner.get()));
+}
+
 TEST(Tween, AnyFloatThroughGetterAndSetter) {
     Juggler juggler;
     float volume = 0;

@@ -23,12 +23,7 @@ namespace fs = std::filesystem;
 using testsupport::MenuApp;
 
 // Where the pictures go: $GIZMARO_SHOTS_DIR, else menu-shots in the build folder.
-fs::path shotsDir() {
-    const char* env = std::getenv("GIZMARO_SHOTS_DIR");
-    fs::path dir = env && *env ? fs::path(env) : fs::path(GIZMARO_BUILD_DIR) / "menu-shots";
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path shotsDir() { return testsupport::folderZdjec("menu-shots"); }
 
 // A picture with more than a handful of colours: something was drawn.
 size_t colours(const fs::path& png) {

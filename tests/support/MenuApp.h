@@ -17,6 +17,7 @@
 #include "platform/store/Store.h"
 #include "platform/tween/Juggler.h"
 #include "support/RecordingMusic.h"
+#include "support/Zdjecia.h"
 #include "ui/BackButton.h"
 
 #include <SDL_image.h>
@@ -178,20 +179,7 @@ public:
         return dynamic_cast<T*>(game->aktualnyEkran());
     }
 
-    bool shot(const std::filesystem::path& png) {
-        bool ok = false;
-        app->setAfterDraw([&] {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(app->renderer(), &w, &h);
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-            ok = s && SDL_RenderReadPixels(app->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-                 IMG_SavePNG(s, png.string().c_str()) == 0;
-            SDL_FreeSurface(s);
-            app->setAfterDraw(nullptr);
-        });
-        frames(1);
-        return ok;
-    }
+    bool shot(const std::filesystem::path& png) { return zdjecieKlatki(*app, png); }
 
     std::shared_ptr<RecordingMusic> music = std::make_shared<RecordingMusic>();
     std::unique_ptr<platform::Application> app;

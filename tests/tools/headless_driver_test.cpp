@@ -111,7 +111,8 @@ TEST(HeadlessDriver, PlayABoardPressStartAndRunUntilWon) {
     EXPECT_EQ(closed.exitCode, 2);
     EXPECT_NE(closed.err.find("not open"), std::string::npos) << closed.err;
 
-    const DriverRun r = runDriver(dir, "--play 0 1 --start 120 --until-won 400 --report r.json");
+    // The first open board without the first board's tutorial, which holds Start back.
+    const DriverRun r = runDriver(dir, "--play 1 1 --start 120 --until-won 400 --report r.json");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::ifstream in(dir / "r.json");
     const nlohmann::json report = nlohmann::json::parse(in);

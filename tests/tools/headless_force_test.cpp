@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "assetgen/Catalogue.h"
 #include "assetgen/XmlCheck.h"
+#include "elementy/manual/Manual.h"
 #include "headless/GraczSil.h"
 #include "managers/DanePlansz.h"
 #include "managers/ManagerPlansz.h"
@@ -132,25 +133,36 @@ TEST(HeadlessForce, RecordedSolutionsWinTheirBoards) {
     }
 }
 
-// No board that offers forces is won by pressing Start with none placed.
+// No board that offers forces is won by pressing Start with none placed. On
+// the first board the tutorial shows Start only once its force is on the
+// spot, so no attempt starts there at all (the board itself is tried without
+// a force in the intro balloon's test).
 TEST(HeadlessForce, NoBoardThatOffersForcesIsWonWithNonePlaced) {
     const fs::path xmls = fs::path(GIZMARO_BUILD_DIR) / "assets" / "xmls";
     ASSERT_TRUE(ManagerPlansz::wczytajDane(assetgen::XmlCheck::readFile(xmls / "appData.txt"),
                                            assetgen::XmlCheck::readFile(xmls / "planszeDodatki.xml")));
-    std::vector<std::pair<unsigned, unsigned>> plansze;
+    struct Wpis {
+        unsigned set, nr;
+        bool samouczek;
+    };
+    std::vector<Wpis> plansze;
     for (unsigned set = 0; set < ManagerPlansz::ileSetow(); ++set) {
         for (unsigned nr = 1; nr <= ManagerPlansz::ilePlansz(set); ++nr) {
             const DanePlanszy* d = ManagerPlansz::dane(set, nr);
-            if (d && !d->silyDoWykorzystania.empty()) plansze.emplace_back(set, nr);
+            if (!d || d->silyDoWykorzystania.empty()) continue;
+            const bool samouczek = d->dodatki && std::any_of(d->dodatki->begin(), d->dodatki->end(), [](const auto& e) {
+                return e.klasa == Manual::KLASA;
+            });
+            plansze.push_back({set, nr, samouczek});
         }
     }
     if (plansze.empty()) GTEST_SKIP() << "the catalogue has no board that offers forces";
     FolderGry gra;
-    for (const auto& [set, nr] : plansze) {
+    for (const auto& [set, nr, samouczek] : plansze) {
         const std::string plansza = std::to_string(set) + " " + std::to_string(nr);
         const nlohmann::json r = gra.uruchom("--play " + plansza + " --start 300 --frames 1200", std::pair{set, nr});
         ASSERT_TRUE(r.is_object()) << plansza;
-        EXPECT_EQ(r["attempts"], 1) << "board " << plansza << " was not started";
+        EXPECT_EQ(r["attempts"], samouczek ? 0 : 1) << "board " << plansza;
         EXPECT_EQ(r["won"], false) << "board " << plansza << " is won without a force";
     }
 }

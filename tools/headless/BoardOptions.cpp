@@ -3,9 +3,9 @@
 #include "core/Game.h"
 #include "core/Plansza.h"
 #include "core/WorkerKomunikator.h"
+#include "headless/GraczSil.h"
 #include "managers/ManagerPlansz.h"
 #include "screens/PlayScreen.h"
-#include "ui/StartButton.h"
 
 #include <cstdio>
 
@@ -29,10 +29,15 @@ BoardOptions::BoardOptions(HeadlessDriver& driver, std::function<Game*()> gra)
     driver_.addOption("start", 1, "F", [this](const HeadlessDriver::Args& a) -> std::string {
         long frame = 0;
         if (!HeadlessDriver::toLong(a[0], frame) || frame < 1) return "--start needs a frame from 1";
-        driver_.at(frame, [this](platform::Application&) {
-            Game* g = game();
-            auto* screen = g ? dynamic_cast<PlayScreen*>(g->aktualnyEkran()) : nullptr;
-            if (screen && screen->Start_btn) screen->Start_btn->startGry();
+        // A tap on the button; while it is hidden (the first board's tutorial
+        // shows it at its last step) the tap waits for it.
+        driver_.at(frame, [this](platform::Application& app) {
+            auto tap = [this, &app, done = false](platform::Event&) mutable {
+                Game* g = game();
+                auto* screen = g ? dynamic_cast<PlayScreen*>(g->aktualnyEkran()) : nullptr;
+                if (!done && screen) done = GraczSil::stuknijStart(app.stage(), *screen);
+            };
+            app.stage().addEventListener(platform::events::enterFrame, tap);
         });
         return {};
     });

@@ -8,7 +8,8 @@ class Game;
 
 // Playing a board from the command line: --play SET BOARD does what a level
 // button does once the game has started and loaded the energy (about one
-// second in), --start F presses Start at frame F,
+// second in), --start F taps Start at frame F (or, while the first board's
+// tutorial hides it, as soon as it is shown),
 // --until-won MAXFRAMES ends the run on the frame the board is won (at most
 // MAXFRAMES frames). Report fields: won, score, stars, attempts, worker_errors.
 class BoardOptions {

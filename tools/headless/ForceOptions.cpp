@@ -37,6 +37,8 @@ void ForceOptions::klatka(platform::Application& app) {
     Game* g = game_ ? game_() : nullptr;
     auto* ekran = g ? dynamic_cast<PlayScreen*>(g->aktualnyEkran()) : nullptr;
     if (!ekran || !ekran->planszaGry || !ekran->planszaGry->dane) return;  // the board is not loaded yet
+    // The first board's bubbles are accepted before the first move.
+    if (krok_ == 0 && GraczSil::stuknijDalej(app.stage(), *ekran)) return;
     const Ruch& r = ruchy_[biezacy_];
     const bool dalej = GraczSil::klatkaRuchu(krok_, r.klasa, r.x, r.y, r.rot, app.stage(), *ekran);
     if (!dalej) {

@@ -12,9 +12,9 @@ class Game;
 // drops it on board point (X, Y) and, when ROT is not 0, turns it by ROT
 // radians with the rotation ring, all through the touch path (GraczSil.h).
 // A move begins at frame F or, when the board is not loaded yet, as soon as
-// it is; repeated options move one force after another, each taking
-// GraczSil::KLATKI frames. A move that cannot go on is reported on stderr
-// and dropped.
+// it is, after any Next button of the first board's tutorial; repeated
+// options move one force after another, each taking GraczSil::KLATKI frames.
+// A move that cannot go on is reported on stderr and dropped.
 class ForceOptions {
 public:
     ForceOptions(HeadlessDriver& driver, std::function<Game*()> game);

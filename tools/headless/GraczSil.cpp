@@ -2,12 +2,14 @@
 
 #include "core/Plansza.h"
 #include "elementy/Sila_Widok.h"
+#include "elementy/manual/Manual.h"
 #include "platform/display/Stage.h"
 #include "screens/PlayScreen.h"
 #include "ui/PanelPrawy.h"
 #include "ui/Przeciaganie.h"
 #include "ui/SilaKontener.h"
 #include "ui/SmartImage.h"
+#include "ui/StartButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +19,16 @@
 namespace {
 
 constexpr int kDotyk = 7;
+constexpr int kDotykPrzycisku = 8;
 constexpr long kOtwarcie = 0, kChwyt = 20, kUpuszczenie = 30, kZamkniecie = 31;
 constexpr long kWybor = 52, kObrotStart = 53, kObrotKoniec = 64;
 
 using platform::Point;
 using platform::TouchPhase;
 
-void stuknij(platform::Stage& stage, Point p) {
-    stage.touch(kDotyk, TouchPhase::Began, p);
-    stage.touch(kDotyk, TouchPhase::Ended, p);
+void stuknij(platform::Stage& stage, Point p, int dotyk = kDotyk) {
+    stage.touch(dotyk, TouchPhase::Began, p);
+    stage.touch(dotyk, TouchPhase::Ended, p);
 }
 
 Point srodek(const platform::DisplayObject& o) {
@@ -50,12 +53,34 @@ std::optional<double> promienPierscienia(platform::Stage& stage, Przeciaganie& r
     return std::nullopt;
 }
 
+// The first board's tutorial, when the board has one.
+Manual* samouczek(const Plansza& plansza) {
+    for (const auto& h : plansza.dodatki)
+        if (auto* m = dynamic_cast<Manual*>(h.get())) return m;
+    return nullptr;
+}
+
 bool brak(const char* co) {
     std::fprintf(stderr, "gizmaro-headless: --force: %s\n", co);
     return false;
 }
 
 }  // namespace
+
+bool GraczSil::stuknijDalej(platform::Stage& stage, PlayScreen& ekran) {
+    Manual* m = ekran.planszaGry ? samouczek(*ekran.planszaGry) : nullptr;
+    platform::Button* dalej = m ? m->czekajacyDalej() : nullptr;
+    if (!dalej) return false;
+    stuknij(stage, srodek(*dalej), kDotykPrzycisku);
+    return true;
+}
+
+bool GraczSil::stuknijStart(platform::Stage& stage, PlayScreen& ekran) {
+    StartButton* start = ekran.Start_btn;
+    if (!start || !start->visible()) return false;
+    stuknij(stage, srodek(*start), kDotykPrzycisku);
+    return true;
+}
 
 std::string GraczSil::klasa(const std::string& nazwa) {
     for (const char* pelna : PanelPrawy::klasySil) {
@@ -87,7 +112,7 @@ bool GraczSil::klatkaRuchu(long k, const std::string& klasa, double x, double y,
         if (k == kChwyt && !kontener.czyAktywny()) return brak("that force is not on offer or too dear");
         stage.touch(kDotyk, k == kChwyt ? TouchPhase::Began : k == kUpuszczenie ? TouchPhase::Ended : TouchPhase::Moved,
                     p);
-    } else if (rot != 0 && k == kWybor) {
+    } else if (k == kWybor && (rot != 0 || (samouczek(*plansza) && samouczek(*plansza)->krok() == 5))) {
         if (plansza->postawioneSily.empty()) return brak("the force was not placed");
         stuknij(stage, plansza->postawioneSily.back()->localToGlobal({0, 0}));
     } else if (rot != 0 && k >= kObrotStart && k <= kObrotKoniec) {

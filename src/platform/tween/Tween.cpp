@@ -82,6 +82,10 @@ bool Tween::dropProperty(const std::string& name) {
 float Tween::progress() const { return seconds_ > 0 ? static_cast<float>(current_ / seconds_) : 1.0f; }
 
 void Tween::advanceTime(double seconds) {
+    if (paused_) {
+        if (!ownerAlive()) done_ = true;  // a paused tween of a destroyed owner leaves too
+        return;
+    }
     double left = seconds;
     while (!done_) {
         if (!ownerAlive()) {

@@ -53,6 +53,9 @@ public:
     // Runs again from the beginning, delay included, with the same start
     // values. Works while the tween runs and inside its own completion.
     void restart();
+    // A paused tween keeps its place and its target's values until resumed.
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
 
     const void* target() const { return target_; }
     bool isComplete() const { return done_; }
@@ -93,6 +96,7 @@ private:
     bool started_ = false;
     bool done_ = false;
     bool replaced_ = false;
+    bool paused_ = false;
     std::function<void()> onStart_, onUpdate_, onRepeat_, onComplete_;
 };
 
