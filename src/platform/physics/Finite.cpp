@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform::physics {
 
@@ -26,8 +27,12 @@ double finite(double value, std::string_view what) {
 }
 
 cpVect finite(cpVect value, std::string_view what) {
-    finite(value.x, std::string(what) + ".x");
-    finite(value.y, std::string(what) + ".y");
+    // The component's name is made only for a refusal: no allocation on the way through.
+    for (const auto& [v, axis] : {std::pair{value.x, ".x"}, std::pair{value.y, ".y"}}) {
+        if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
+            finite(v, std::string(what) + axis);
+        }
+    }
     return value;
 }
 
