@@ -191,7 +191,7 @@ void mierzKroki(benchmark::State& state, Strona& scena, Strona& surowa, int rozg
     std::vector<double> krok, surowy;
     krok.reserve(1 << 16);
     surowy.reserve(1 << 16);
-    std::uint64_t alokacjeWorkera = 0, alokacjeMain = 0, alokacjeSurowe = 0;
+    std::uint64_t alokacjeWorkera = 0, alokacjeMain = 0, alokacjeSurowe = 0, alokacjeSil = 0;
     cpSpace* raw = surowa.worker.scenaFizyki().space().raw();
     for (auto _ : state) {
         const auto a0 = bench::allocationCount();
@@ -205,6 +205,7 @@ void mierzKroki(benchmark::State& state, Strona& scena, Strona& surowa, int rozg
         const auto t2 = std::chrono::steady_clock::now();
         const auto a3 = bench::allocationCount();
         silyBezPomiaru(surowa);
+        alokacjeSil += bench::allocationCount() - a3;
         surowa.odbierz();  // the copy's own reports, so its channel never grows inside the raw timing
         alokacjeSurowe += a3 - a2;
         alokacjeWorkera += a1 - a0;
@@ -223,6 +224,8 @@ void mierzKroki(benchmark::State& state, Strona& scena, Strona& surowa, int rozg
     state.counters["worker_allocs_per_step"] = static_cast<double>(alokacjeWorkera) / n;
     state.counters["main_allocs_per_step"] = static_cast<double>(alokacjeMain) / n;
     state.counters["raw_allocs_per_step"] = static_cast<double>(alokacjeSurowe) / n;
+    // The forces' own update, measured on the raw copy.
+    state.counters["forces_allocs_per_step"] = static_cast<double>(alokacjeSil) / n;
 }
 
 }  // namespace
