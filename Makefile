@@ -1,10 +1,11 @@
 # make play   build and start the game in a window
 # make test   build and run every test (plain, ASan+UBSan, TSan)
 # make bench  build and run the benchmarks
+# make hashes replay every recorded solution and rewrite content/solutions/final_states.json
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup build play test bench clean
+.PHONY: setup build play test bench hashes clean
 
 setup:
 	@scripts/setup
@@ -35,6 +36,9 @@ test: setup build/build.ninja build-asan/build.ninja build-tsan/build.ninja
 bench: build
 	cmake --build build -j $(JOBS) --target gizmaro_bench
 	./build/bench/gizmaro_bench
+
+hashes: build
+	./build/gizmaro-search hashes
 
 clean:
 	rm -rf build build-asan build-tsan

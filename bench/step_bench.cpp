@@ -12,11 +12,14 @@
 #include "workerSystem/Rekordy.h"
 #include "workerSystem/ScenaFizyki.h"
 #include "workerSystem/SimulationWorker.h"
+#include "math/Konwersja.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +68,17 @@ RejestrFizyki::FabrykaPrzeszkody fabryka() {
               int) { return std::make_unique<T>(w, id, x, y, r, s); };
 }
 
+RekordPrzeszkody rekord(int id, const std::string& klasa, double x, double y, double rot = 0, double skala = 1) {
+    RekordPrzeszkody r;
+    r.id = id;
+    r.klasa = klasa;
+    r.posX = x;
+    r.posY = y;
+    r.posRot = rot;
+    r.skala = skala;
+    return r;
+}
+
 // The ball, 300 boxes in a heap over a floor (every third of steel when
 // `stalowe`), 100 static pieces.
 std::vector<RekordPrzeszkody> ciezkaPlansza(bool stalowe = false) {
@@ -73,15 +87,7 @@ std::vector<RekordPrzeszkody> ciezkaPlansza(bool stalowe = false) {
     r.przeszkody.zarejestruj("bench.dynamiczne::PudloStalowe_Fizyka", fabryka<PudloStalowe>());
     r.przeszkody.zarejestruj("bench.statyczne::Polka_Fizyka", fabryka<Polka>());
     std::vector<RekordPrzeszkody> out;
-    auto dodaj = [&](int id, const char* klasa, double x, double y, double rot) {
-        RekordPrzeszkody rec;
-        rec.id = id;
-        rec.klasa = klasa;
-        rec.posX = x;
-        rec.posY = y;
-        rec.posRot = rot;
-        out.push_back(rec);
-    };
+    auto dodaj = [&](int id, const char* klasa, double x, double y, double rot) { out.push_back(rekord(id, klasa, x, y, rot)); };
     dodaj(0, "com.zembrikon.elementy.dynamiczne::Pilka", 40, 100, 0);
     for (int i = 0; i < 300; ++i) {
         dodaj(100 + i, stalowe && i % 3 == 0 ? "bench.dynamiczne::PudloStalowe" : "bench.dynamiczne::Pudlo",
@@ -256,3 +262,103 @@ static void BM_StepHeavyBoardWithForces(benchmark::State& state) {
     mierzKroki(state, scena, surowa, 3000);
 }
 BENCHMARK(BM_StepHeavyBoardWithForces)->Iterations(3000);
+
+namespace {
+
+// 100 small wooden boxes stacked five high in two blocks on a floor of long
+// pipes, and 4 TNT crates between and beside them, dropped from 30 to 250 px:
+// each goes off where it lands, flinging the boxes, which break on what they
+// hit. With `spadek` false the crates stand on the floor and nothing happens.
+std::vector<RekordPrzeszkody> planszaWybuchow(bool spadek, std::vector<int>& idTnt) {
+    std::vector<RekordPrzeszkody> out;
+    auto dodaj = [&](int id, const std::string& klasa, double x, double y, double skala = 1) {
+        out.push_back(rekord(id, klasa, x, y, 0, skala));
+    };
+    const std::string D = "com.zembrikon.elementy.dynamiczne::", S = "com.zembrikon.elementy.statyczne::";
+    constexpr double gora = 1000 - 4 * 12;  // the top of a long pipe at scale 4
+    dodaj(0, D + "Pilka", 1400, gora - 10.5);
+    for (int i = 0; i < 3; ++i) dodaj(1 + i, S + "Rura_dlugi", 300 + 470 * i, 1000, 4);
+    for (int i = 0; i < 100; ++i) {
+        const int kolumna = i % 20, rzad = i / 20;
+        const double x = kolumna < 10 ? 100 + 40 * kolumna : 700 + 40 * (kolumna - 10);
+        dodaj(10 + i, D + "Box_maly", x, gora - 15 - 30 * rzad);
+    }
+    const double tnt[][2] = {{520, 30}, {580, 80}, {640, 150}, {1150, 250}};
+    for (int i = 0; i < 4; ++i) {
+        idTnt.push_back(200 + i);
+        dodaj(200 + i, D + "Tnt", tnt[i][0], gora - 30.5 - (spadek ? tnt[i][1] : 0));
+    }
+    return out;
+}
+
+double srednia(const std::vector<double>& v) {
+    double s = 0;
+    for (double x : v) s += x;
+    return v.empty() ? 0.0 : s / static_cast<double>(v.size());
+}
+
+}  // namespace
+
+// The STEPs in which crates go off, against the other STEPs of the same
+// attempts (each iteration one attempt of 90 STEPs after a reset, so every
+// attempt starts in a new space) and against the same board at rest, its
+// crates standing, stepped on in one space: its steady-state STEP allocates
+// nothing.
+static void BM_StepWithABlast(benchmark::State& state) {
+    std::vector<int> idTnt, stojace;
+    Strona scena(planszaWybuchow(true, idTnt));
+    Strona spokojna(planszaWybuchow(false, stojace));
+    platform::Message step, reset, start;
+    step.code = MessageType::STEP;
+    reset.code = MessageType::RESET;
+    start.code = MessageType::START;
+    std::vector<double> wybuch, bezWybuchu, poWybuchu, spokoj, alokacjeSpokoju;
+    for (int i = 0; i < 600; ++i) {
+        spokojna.worker.onChannelMessage(step);
+        spokojna.odbierz();
+    }
+    std::size_t wybuchow = 0, prob = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 20; ++k) {
+            const auto a0 = bench::allocationCount();
+            const auto t0 = std::chrono::steady_clock::now();
+            spokojna.worker.onChannelMessage(step);
+            const auto t1 = std::chrono::steady_clock::now();
+            alokacjeSpokoju.push_back(static_cast<double>(bench::allocationCount() - a0));
+            spokoj.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            spokojna.odbierz();
+        }
+        scena.worker.onChannelMessage(reset);
+        scena.worker.onChannelMessage(start);
+        scena.odbierz();
+        bool poprzedni = false;
+        for (int k = 0; k < 90; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            scena.worker.onChannelMessage(step);
+            const auto t1 = std::chrono::steady_clock::now();
+            bool teraz = false;
+            while (scena.doMain->tryReceive(scena.wiadomosc)) {
+                const platform::Message& m = scena.wiadomosc;
+                if (m.code == MessageType::DESTROYED &&
+                    std::find(idTnt.begin(), idTnt.end(), Konwersja::naInt32(m.value(0))) != idTnt.end()) {
+                    teraz = true;
+                    ++wybuchow;
+                }
+            }
+            const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+            (teraz ? wybuch : bezWybuchu).push_back(us);
+            if (poprzedni && !teraz) poWybuchu.push_back(us);
+            poprzedni = teraz;
+        }
+        ++prob;
+    }
+    state.counters["blasts_per_attempt"] =
+        static_cast<double>(wybuchow) / static_cast<double>(std::max<std::size_t>(prob, 1));
+    state.counters["blast_step_median_us"] = bench::quantile(wybuch, 0.5);
+    state.counters["plain_step_median_us"] = bench::quantile(bezWybuchu, 0.5);
+    state.counters["step_after_blast_median_us"] = bench::quantile(poWybuchu, 0.5);
+    state.counters["blast_to_plain_ratio"] = bench::quantile(wybuch, 0.5) / bench::quantile(bezWybuchu, 0.5);
+    state.counters["resting_step_median_us"] = bench::quantile(spokoj, 0.5);
+    state.counters["resting_allocs_per_step"] = srednia(alokacjeSpokoju);
+}
+BENCHMARK(BM_StepWithABlast)->Iterations(200);

@@ -61,8 +61,28 @@ def _xrange(circles, rects, grow=1.0):
     return min(xs) + 0.01, max(xe) - 0.01
 
 
+def _arc(ox, oy, ro, ri, a0, a1):
+    pt = lambda r, a: (ox + r * math.cos(math.radians(a)), oy + r * math.sin(math.radians(a)))
+    return [pt(ro, a0), pt(ro, a1), pt(ri, a1), pt(ri, a0)]
+
+
+def _mirror(pieces, w):
+    return [[(w - x, y) for (x, y) in pc][::-1] for pc in pieces]
+
+
+# the elbows as drawn: a straight run along y 8..31 bending down around a centre of curvature
+ELBOW_BOX = {"Rura_katKrotki": (70, 70), "Rura_katDlugi": (100, 90), "Rura_katDlugi_2": (100, 90)}
+ELBOW_PIECES = {
+    "Rura_katKrotki": [[(1, 8), (8, 8)] + _arc(8, 62, 54, 31, -90, -60)[1:3] + [(8, 31), (1, 31)],
+                       _arc(8, 62, 54, 31, -60, -45), _arc(8, 62, 54, 31, -45, -30),
+                       _arc(8, 62, 54, 31, -30, 0)[:2] + [(62, 69), (39, 69)] + _arc(8, 62, 54, 31, -30, 0)[2:]],
+    "Rura_katDlugi": [[(1, 8), (38, 8), (38, 31), (1, 31)], _arc(38, 62, 54, 31, -90, -60),
+                      _arc(38, 62, 54, 31, -60, -30), _arc(38, 62, 54, 31, -30, 0), [(69, 62), (92, 62), (92, 89), (69, 89)]],
+}
+ELBOW_PIECES["Rura_katDlugi_2"] = _mirror(ELBOW_PIECES["Rura_katDlugi"], 100)
+
+
 def draw_outlines():
-    import boardsim
     counts = {4: 8, 5: 3, 6: 3, 7: 4, 8: 3, 9: 4, 10: 3, 11: 3, 12: 4, 13: 3}
     sizes = {4: (140, 100), 5: (155, 95), 6: (130, 75), 7: (135, 85), 8: (205, 115), 9: (190, 100),
              10: (175, 90), 11: (235, 115), 12: (170, 95), 13: (215, 120)}
@@ -72,8 +92,8 @@ def draw_outlines():
         x0, x1 = _xrange(circles, rects)
         out["Chmura_%d" % k] = {"box": list(sizes[k]), "pieces": _slabs(_blob_span(circles, rects), n, x0, x1)}
     for kind in ("Rura_katKrotki", "Rura_katDlugi", "Rura_katDlugi_2"):
-        out[kind] = {"box": list(boardsim.BOX[kind]),
-                     "pieces": [[(round(x, 1), round(y, 1)) for x, y in pc] for pc in boardsim.PIECES[kind]]}
+        out[kind] = {"box": list(ELBOW_BOX[kind]),
+                     "pieces": [[(round(x, 1), round(y, 1)) for x, y in pc] for pc in ELBOW_PIECES[kind]]}
     sun = _blob_span([(87.5, 87.5, 64)], [], grow=1.0)
     out["Slonce"] = {"box": [175, 175], "pieces": _slabs(sun, 5, 22.51, 152.49)}
     band = [[(58, 12 + i * 74), (78, 12 + i * 74), (78, 12 + (i + 1) * 74), (58, 12 + (i + 1) * 74)] for i in range(4)]

@@ -8,6 +8,10 @@ int main(int argc, char** argv) {
     // Tests never open a real window or sound device.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The headless driver these tests start unloads the GL stack at exit; a
+    // sanitizer that tracks that stack's thread-local blocks then crashes its
+    // own leak check, whatever the run did. Its children leave them untracked.
+    setenv("ASAN_OPTIONS", "intercept_tls_get_addr=0", 0);
     // The GL stack stays mapped until exit: what it keeps is then named in a
     // leak report, and the suppressions for it match.
     for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "libGLX.so.0", "libGL.so.1", "libglapi.so.0"})

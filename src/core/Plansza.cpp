@@ -15,7 +15,9 @@
 #include "elementy/grafiki/PrzeszkodaIkonka.h"
 #include "elementy/grafiki/Serce.h"
 #include "elementy/grafiki/StrzalkiZestaw.h"
+#include "elementy/RejestrKlas.h"
 #include "elementy/statyczne/Dolek.h"
+#include "elementy/statyczne/Komin.h"
 #include "interfaces/IDodatek.h"
 #include "interfaces/IOdbijajacaSila.h"
 #include "interfaces/IWlascicielLin.h"
@@ -25,6 +27,7 @@
 #include "managers/ManagerZyc.h"
 #include "managers/SoundManager.h"
 #include "math/Konwersja.h"
+#include "platform/display/DisposalQueue.h"
 #include "platform/display/Event.h"
 #include "ui/Bateria.h"
 #include "ui/PanelLewy.h"
@@ -101,7 +104,7 @@ Plansza::~Plansza() {
         wybranaSila = nullptr;
     // The destroyed views of this board's attempt go with it.
     for (Przeszkoda_Widok* w : ManagerPrzeszkod::instance().zniszczone)
-        if (jestDzieckiem(*warstwaPrzeszkod, w)) {
+        if (jestDzieckiem(*warstwaPrzeszkod, w) || zdjety(w)) {
             ManagerPrzeszkod::instance().wyczysc();
             break;
         }
@@ -123,6 +126,7 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
         std::fprintf(stderr, "board: set %u has no board %u; nothing loaded\n", set, numer);
         return;
     }
+    if (odrzucDymy(*rekord, set, numer)) return;
     TroublesWindow::instance().licznikProb = 0;
     if (ekran_.pauseBtn) ekran_.pauseBtn->setVisible(false);
     if (ekran_.startBtn) {
@@ -175,6 +179,19 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
     odswiezWidocznoscDynamicznych();
 }
 
+bool Plansza::odrzucDymy(const DanePlanszy& rekord, unsigned set, unsigned numer) const {
+    const std::string komin = RejestrKlas<int>::normalizuj(Komin::KLASA);
+    for (const DanePrzeszkody& p : rekord.przeszkody) {
+        if (RejestrKlas<int>::normalizuj(p.klasa) != komin || Komin::idDymu(p.id)) continue;
+        std::fprintf(stderr,
+                     "board: set %u board %u: chimney id %d gives its smoke an id (id x 100000) that is 0 or does not "
+                     "fit 32 bits; the board is not loaded\n",
+                     set, numer, p.id);
+        return true;
+    }
+    return false;
+}
+
 void Plansza::wyslijPrzeszkody() {
     std::vector<RekordPrzeszkody> rekordy;
     rekordy.reserve(dane->przeszkody.size());
@@ -204,7 +221,7 @@ void Plansza::utworzElementy() {
     ustawWarstwy();
 }
 
-void Plansza::utworzPrzeszkode(const DanePrzeszkody& rekord) {
+void Plansza::utworzPrzeszkode(const DanePrzeszkody& rekord, bool bezWarstwy) {
     std::unique_ptr<Przeszkoda_Widok> widok;
     try {
         widok = RejestrWidokow::instance().utworzPrzeszkode(
@@ -220,7 +237,8 @@ void Plansza::utworzPrzeszkode(const DanePrzeszkody& rekord) {
     Przeszkoda_Widok* w = widok.get();
     if (rekord.id == 0) pilka = dynamic_cast<Pilka_Widok*>(w);
     przeszkody[rekord.id] = w;
-    const std::uint32_t indeks = static_cast<std::uint32_t>(std::max(0, rekord.warstwa));
+    const int warstwaRekordu = bezWarstwy ? static_cast<int>(danePrzeszkod.size()) - 1 : rekord.warstwa;
+    const std::uint32_t indeks = static_cast<std::uint32_t>(std::max(0, warstwaRekordu));
     if (rekord.klasa == KLASA_PILKI) warstwaPilki->addChild(std::move(widok));
     else warstwaPrzeszkod->addChild(std::move(widok));
     w->setWarstwa(indeks);
@@ -382,6 +400,11 @@ void Plansza::wyczyscPlansze() {
     for (Przeszkoda_Widok* w : zniszczone.zniszczone)
         if (jestDzieckiem(*warstwaPrzeszkod, w)) w->zwolnij();
     zniszczone.wyczysc();
+    for (auto& w : zdjete_) {
+        w->destroy();
+        platform::DisposalQueue::instance().add(std::move(w));
+    }
+    zdjete_.clear();
     if (planszaWyniki) planszaWyniki->ukryj();
     wyczyscWybranaSile();
     for (Sila_Widok* s : postawioneSily) s->destroy();
@@ -524,13 +547,33 @@ void Plansza::wlaczStartJesliZycie() {
     if (ekran_.startBtn && ManagerZyc::instance().ileZyc() >= 1) ekran_.startBtn->aktywny = true;
 }
 
+bool Plansza::zdjety(const Przeszkoda_Widok* widok) const {
+    return std::any_of(zdjete_.begin(), zdjete_.end(), [widok](const auto& w) { return w.get() == widok; });
+}
+
+void Plansza::zdejmijZniszczony(Przeszkoda_Widok& widok) {
+    const auto& zniszczone = ManagerPrzeszkod::instance().zniszczone;
+    if (widok.parent() != warstwaPrzeszkod ||
+        std::find(zniszczone.begin(), zniszczone.end(), &widok) == zniszczone.end())
+        return;
+    zdjete_.push_back(warstwaPrzeszkod->removeChild(&widok));
+}
+
 void Plansza::przywrocZniszczone() {
     ManagerPrzeszkod& mp = ManagerPrzeszkod::instance();
     const std::size_t ile = mp.zniszczone.size();
     for (std::size_t i = 0; i < ile; ++i) {
         Przeszkoda_Widok* w = mp.pobierz();
-        if (!w || !jestDzieckiem(*warstwaPrzeszkod, w)) continue;
-        warstwaPrzeszkod->setChildIndex(w, warstwaPrzeszkod->numChildren() - 1);
+        if (!w) continue;
+        const auto zdjeta = std::find_if(zdjete_.begin(), zdjete_.end(), [w](const auto& z) { return z.get() == w; });
+        if (zdjeta != zdjete_.end()) {
+            warstwaPrzeszkod->addChild(std::move(*zdjeta));
+            zdjete_.erase(zdjeta);
+        } else if (jestDzieckiem(*warstwaPrzeszkod, w)) {
+            warstwaPrzeszkod->setChildIndex(w, warstwaPrzeszkod->numChildren() - 1);
+        } else {
+            continue;
+        }
         przeszkody[w->id] = w;
         w->usunPoAnimacji = false;
         w->pokazGrafike();

@@ -83,7 +83,9 @@ public:
 
     // Loading and clearing.
     void wczytajPlansze(unsigned set, unsigned plansza) override;  // plansza 1-based
-    void utworzPrzeszkode(const DanePrzeszkody& rekord);
+    // A record without a layer goes to index (number of element records - 1).
+    void utworzPrzeszkode(const DanePrzeszkody& rekord, bool bezWarstwy = false);
+    void utworzPrzeszkodeBezWarstwy(const DanePrzeszkody& rekord) override { utworzPrzeszkode(rekord, true); }
     void wyczyscPlansze();
     void usunStrzalki();
     // The window has new metrics: centred or panned again within them, the
@@ -124,6 +126,7 @@ public:
     void przesunPierscien(double x, double y) override;
     WorkerKomunikator* komunikator() override { return komunikator_; }
     void odswiezBaterie() override;
+    void zdejmijZniszczony(Przeszkoda_Widok& widok) override;
 
     // What the panels ask of the board.
     bool czyGraTrwa() const override { return graTrwa; }
@@ -216,6 +219,9 @@ private:
     void zakonczPlansze();
     void policzWynik();
     void przywrocZniszczone();
+    bool zdjety(const Przeszkoda_Widok* widok) const;
+    // A chimney whose smoke id would not fit, named on stderr; none: false.
+    bool odrzucDymy(const DanePlanszy& rekord, unsigned set, unsigned numer) const;
     void cofnijPrzeszkody();
     void poCofnieciu();
     void pokazDynamiczne();
@@ -237,4 +243,7 @@ private:
     platform::DelayedCallId wlaczenieStartu_ = 0;
     Wek2 punktPoczatkowy_;
     char celPowrotu_ = 0;  // target of the empty return tween
+    // Destroyed views their kind took off the element layer; the board keeps
+    // them until a reset puts them back or the board is cleared.
+    std::vector<std::unique_ptr<platform::DisplayObject>> zdjete_;
 };

@@ -28,6 +28,12 @@ void WorkerKomunikator::zatrzymaj() {
     }
 }
 
+void WorkerKomunikator::czekajNaWorkera() {
+    if (worker_) {
+        worker_->waitIdle();
+    }
+}
+
 void WorkerKomunikator::wyslij(int code, std::initializer_list<double> values) {
     mainToWorker_message_->send(code, values);
 }

@@ -42,6 +42,8 @@ public:
     int liczbaBledow() const { return bledy_; }
     // Stops the worker and joins its thread (the destructor does it too).
     void zatrzymaj();
+    // Returns once the worker has handled everything sent to it so far.
+    void czekajNaWorkera();
 
 private:
     void onWorkerLoaded(platform::Worker::Mode mode);

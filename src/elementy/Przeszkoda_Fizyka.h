@@ -28,6 +28,9 @@ public:
     virtual void wykonajAkcje();
     virtual void resetElementowPowiazanych(platform::physics::Space* space);
     virtual void powiazObiekty(Przeszkoda_Fizyka* partner);
+    // A carrier cuts its ropes at the end that holds the explosive that has
+    // just blown up; any other kind does nothing.
+    virtual void odetnijSznurki() {}
     // Scales every shape to `nowaSkala` relative to the scale already applied.
     virtual void skaluj(double nowaSkala);
 

@@ -30,11 +30,19 @@ void Przeszkoda_Widok::grajDzwiekUderzenia(double sila) {
         return;
     }
     const double vol = SoundManager::soundsVOL * sila / 30.0;
-    SoundManager& dzwieki = SoundManager::instance();
-    const double los = dzwieki.losuj ? dzwieki.losuj() : 0.0;
-    const auto indeks = std::min(dzwiekiUderzen.size() - 1, static_cast<std::size_t>(los * dzwiekiUderzen.size()));
-    dzwiekUderzenia = dzwiekiUderzen[indeks];
+    dzwiekUderzenia = dzwiekiUderzen[losujIndeks(dzwiekiUderzen.size())];
     grajEfekt(dzwiekUderzenia, vol);
+}
+
+double Przeszkoda_Widok::losuj() {
+    SoundManager& dzwieki = SoundManager::instance();
+    return dzwieki.losuj ? dzwieki.losuj() : 0.0;
+}
+
+std::size_t Przeszkoda_Widok::losujIndeks(std::size_t ile) {
+    if (ile == 0) return 0;
+    const std::int32_t indeks = Konwersja::naInt32(losuj() * static_cast<double>(ile));
+    return std::min(ile - 1, static_cast<std::size_t>(std::max(0, indeks)));
 }
 
 void Przeszkoda_Widok::grajDzwiekZniszczenia() {

@@ -85,6 +85,10 @@ protected:
     // Registers `id` as an effect from the asset sound of that name (an id
     // already registered stays as it is) and plays it once.
     static void grajEfekt(const std::string& id, double glosnosc);
+    // One of `ile` indices, each equally likely (0 when ile is 0).
+    static std::size_t losujIndeks(std::size_t ile);
+    // A uniform real in [0, 1), from the game's one random source.
+    static double losuj();
 
 private:
     std::unique_ptr<platform::DisplayObject> grafikaPoza_;  // the picture while hidden

@@ -1,11 +1,15 @@
 #include "elementy/RejestrFizyki.h"
 
+#include "elementy/dynamiczne/ChmuraKomin_Fizyka.h"
 #include "elementy/dynamiczne/Pilka_Fizyka.h"
+#include "elementy/dynamiczne/Skrzynka_Fizyka.h"
 #include "elementy/sily/Magnes_Fizyka.h"
 #include "elementy/sily/Pochylnia_Fizyka.h"
 #include "elementy/sily/Spowalniacz_Fizyka.h"
 #include "elementy/sily/Sprezyna_Fizyka.h"
 #include "elementy/sily/Wiatrak_Fizyka.h"
+#include "elementy/statyczne/Chmura_2_Fizyka.h"
+#include "elementy/statyczne/Komin_Fizyka.h"
 #include "elementy/statyczne/Scenografia.h"
 #include "elementy/statyczne/Scenografia_Fizyka.h"
 
@@ -18,6 +22,19 @@ RejestrFizyki& RejestrFizyki::instance() {
 
 RejestrFizyki::RejestrFizyki() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Fizyka", przeszkoda<Pilka_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_Fizyka", przeszkoda<Box_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_maly_Fizyka", przeszkoda<Box_maly_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_maly_fragile_Fizyka",
+                           przeszkoda<Box_maly_fragile_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_stalowy_Fizyka", przeszkoda<Box_stalowy_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_stalowy_maly_Fizyka",
+                           przeszkoda<Box_stalowy_maly_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Paleta_Fizyka", przeszkoda<Paleta_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Tnt_Fizyka", przeszkoda<Tnt_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Bomb_Fizyka", przeszkoda<Bomb_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::ChmuraKomin_Fizyka", przeszkoda<ChmuraKomin_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Chmura_2_Fizyka", przeszkoda<Chmura_2_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Komin_Fizyka", przeszkoda<Komin_Fizyka>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](platform::physics::Space& space, SimulationWorker* worker, int id, double x,

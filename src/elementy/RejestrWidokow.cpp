@@ -2,7 +2,9 @@
 
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/Sila_Widok.h"
+#include "elementy/dynamiczne/ChmuraKomin_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
+#include "elementy/dynamiczne/Skrzynka_Widok.h"
 #include "elementy/grafiki/Balon_start.h"
 #include "elementy/grafiki/Bateria.h"
 #include "elementy/grafiki/Latawiec.h"
@@ -17,6 +19,8 @@
 #include "elementy/sily/Spowalniacz_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
 #include "elementy/sily/Wiatrak_Widok.h"
+#include "elementy/statyczne/Chmura_2_Widok.h"
+#include "elementy/statyczne/Komin_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
 #include "elementy/statyczne/Scenografia_Widok.h"
 
@@ -27,6 +31,19 @@ RejestrWidokow& RejestrWidokow::instance() {
 
 RejestrWidokow::RejestrWidokow() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Pilka_Widok", przeszkoda<Pilka_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_Widok", przeszkoda<Box_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_maly_Widok", przeszkoda<Box_maly_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_maly_fragile_Widok",
+                           przeszkoda<Box_maly_fragile_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_stalowy_Widok", przeszkoda<Box_stalowy_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Box_stalowy_maly_Widok",
+                           przeszkoda<Box_stalowy_maly_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Paleta_Widok", przeszkoda<Paleta_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Tnt_Widok", przeszkoda<Tnt_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Bomb_Widok", przeszkoda<Bomb_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::ChmuraKomin_Widok", przeszkoda<ChmuraKomin_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Chmura_2_Widok", przeszkoda<Chmura_2_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.statyczne::Komin_Widok", przeszkoda<Komin_Widok>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](std::int32_t id, double x, double y, double rot, double skala,

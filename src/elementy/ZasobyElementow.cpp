@@ -1,11 +1,14 @@
 #include "core/ZasobyGry.h"
 
+#include "elementy/dynamiczne/Skrzynki.h"
 #include "elementy/grafiki/StrzalkaMagnesBlue.h"
 #include "elementy/grafiki/StrzalkaMagnesRed.h"
 #include "elementy/sily/Spowalniacz_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
 #include "elementy/sily/Wiatrak_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
+
+#include <algorithm>
 
 namespace zasoby {
 
@@ -21,6 +24,9 @@ ZasobyGry elementy() {
         "magnes", "magnes_obwodka_kropka",               // Magnes_Widok
         "strzalka_wiatraka",                             // StrzalkaWiatraka
         "Spowalniacz",                                   // Spowalniacz_Widok
+        "chmura_2",                                      // Chmura_2_Widok
+        "komin",                                         // Komin_Widok
+        "chmuraKomin",                                   // ChmuraKomin_Widok
         "linkaLatawca",                                  // Latawiec
         "Balon_wypadanie",                               // Balon_start
         // Manual, on small screens the "_big" bubbles, texts and buttons
@@ -51,6 +57,17 @@ ZasobyGry elementy() {
         Sprezyna_Widok::DZWIEK,
         Wiatrak_Widok::DZWIEK_STARTU, Wiatrak_Widok::DZWIEK_PETLI,
     };
+    // Every box, the pallet and the explosives: picture, hook picture, break
+    // clips, hit and break sounds.
+    for (const OpisSkrzynki* o : Skrzynki::rodzaje()) {
+        z.tekstury.push_back(o->tekstura);
+        if (!o->teksturaZaczepu.empty()) z.tekstury.push_back(o->teksturaZaczepu);
+        if (o->klip) {
+            for (int n = 1; n <= std::max(1, o->klip->warianty); ++n) z.prefiksy.push_back(o->klip->nazwa(n));
+        }
+        z.dzwieki.insert(z.dzwieki.end(), o->dzwiekiUderzen.begin(), o->dzwiekiUderzen.end());
+        z.dzwieki.insert(z.dzwieki.end(), o->dzwiekiZniszczenia.begin(), o->dzwiekiZniszczenia.end());
+    }
     z.czasteczki = {"particle_bateria", "particle_serce", Spowalniacz_Widok::CZASTECZKI};
     return z;
 }

@@ -2,8 +2,10 @@
 
 #include "platform/display/Sprite.h"
 
+class Przeszkoda_Widok;
 class Sila_Widok;
 class WorkerKomunikator;
+struct DanePrzeszkody;
 
 // What the element and force views ask of the board they stand on. The board
 // implements it; a view finds it as its nearest ancestor.
@@ -28,6 +30,14 @@ public:
     virtual void odbijPilke() = 0;
     // Redraws the energy battery of the play screen.
     virtual void odswiezBaterie() = 0;
+
+    // A view of an element that the level data does not hold (a chimney's
+    // smoke), made and placed as an element record without a layer.
+    virtual void utworzPrzeszkodeBezWarstwy(const DanePrzeszkody& rekord) = 0;
+    // A destroyed view leaves the element layer; the board keeps it until a
+    // reset brings it back or the board is cleared. A view that is not among
+    // the destroyed ones stays where it is.
+    virtual void zdejmijZniszczony(Przeszkoda_Widok& widok) = 0;
 
     // The nearest ancestor of `widok` that is a board, or null.
     static IPlanszaWidokow* dla(platform::DisplayObject& widok) {

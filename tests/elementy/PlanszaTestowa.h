@@ -2,6 +2,7 @@
 
 #include "core/WorkerKomunikator.h"
 #include "interfaces/IPlanszaWidokow.h"
+#include "managers/DanePlansz.h"
 #include "platform/display/Sprite.h"
 
 #include <string>
@@ -21,8 +22,11 @@ public:
     WorkerKomunikator* komunikator() override { return link; }
     void odbijPilke() override { wywolania.push_back("odbijPilke"); }
     void odswiezBaterie() override { wywolania.push_back("odswiezBaterie"); }
+    void utworzPrzeszkodeBezWarstwy(const DanePrzeszkody& rekord) override { dodatkowe.push_back(rekord); }
+    void zdejmijZniszczony(Przeszkoda_Widok&) override { wywolania.push_back("zdejmijZniszczony"); }
 
     bool trwaReset = false;
     WorkerKomunikator* link = nullptr;
     std::vector<std::string> wywolania;
+    std::vector<DanePrzeszkody> dodatkowe;
 };

@@ -5,9 +5,11 @@
 #include "workerSystem/MessageType.h"
 #include "workerSystem/Rekordy.h"
 #include "workerSystem/ScenaFizyki.h"
+#include "math/Konwersja.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -83,6 +85,32 @@ TEST(SprezynaFizyka, FallingBallIsThrownUpAndTheBounceNamesTheForce) {
     const auto& sprezyna = s.scena().sily.at(7)->body;
     EXPECT_EQ(sprezyna.position().x, 300);
     EXPECT_EQ(sprezyna.position().y, 250);
+}
+
+// A spring that touches scenery reports the bounce but leaves the scenery's
+// velocity alone: a static pipe does not turn into a conveyor under a ball
+// landing on it, and the bobbing cloud keeps to its sine.
+TEST(SprezynaFizyka, SceneryTouchingASpringIsNotThrown) {
+    SesjaWorkera s;
+    s.zbuduj({rekord(0, rodzaje::PILKA, 400, 250), rekord(1, "com.zembrikon.elementy.statyczne::Rura_dlugi", 400, 320),
+              rekord(2, "com.zembrikon.elementy.statyczne::Chmura_2", 150, 300)});
+    s.dodajSile(3, SPREZYNA, 440, 330);
+    s.dodajSile(4, SPREZYNA, 150, 300);
+    s.ustawSile(3, 440, 330, PI / 2);
+    s.wyslij(MessageType::START);
+    std::vector<int> odbicia;
+    for (int i = 0; i < 40; ++i) {
+        s.wyslij(MessageType::STEP);
+        for (const platform::Message& m : s.odbierz())
+            if (m.code == MessageType::SPRING_BOUNCE) odbicia.push_back(Konwersja::naInt32(m.value(0)));
+    }
+    EXPECT_NE(std::find(odbicia.begin(), odbicia.end(), 3), odbicia.end()) << "the touch is reported";
+    for (int id : {1, 2}) {
+        const auto& cialo = s.scena().przeszkody[id]->body;
+        EXPECT_EQ(cialo.velocity().x, 0) << id;
+        EXPECT_EQ(cialo.velocity().y, 0) << id;
+    }
+    EXPECT_NEAR(s.scena().przeszkody[0]->body.velocity().x, 0, 1) << "the ball landed on the pipe is not carried";
 }
 
 // The ramp's upper plank is 26 px above its centre: a ball dropped on a flat

@@ -2,14 +2,16 @@
 #include "assetgen/Catalogue.h"
 #include "assetgen/XmlCheck.h"
 #include "elementy/manual/Manual.h"
-#include "headless/GraczSil.h"
 #include "managers/DanePlansz.h"
 #include "managers/ManagerPlansz.h"
+#include "search/SolutionFile.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+const fs::path kSolutions = fs::path(GIZMARO_TEST_DATA).parent_path().parent_path() / "content" / "solutions";
+const fs::path kCatalogue = fs::path(GIZMARO_TEST_DATA).parent_path().parent_path() / "content" / "catalogue.xml";
 
 // The built asset folder, its catalogue replaced by a plain one when given
 // (pictures and sounds linked, not copied).
@@ -48,22 +53,15 @@ struct FolderGry {
         std::error_code ec;
         fs::remove_all(path, ec);
     }
-    // The report of one run on fresh stores, null when the driver failed.
-    // `otwarta`: a board (set from 0, board from 1) saved as open.
+    // The report of one run on fresh stores in a small window, null when the
+    // driver failed. `otwarta`: a board (set from 0, board from 1) saved as open.
     nlohmann::json uruchom(const std::string& args, std::optional<std::pair<unsigned, unsigned>> otwarta = {}) {
-        // Saved energy: the board opens before the energy is loaded, and only a
-        // saved store redraws the play screen when it is.
         const std::string store = "store" + std::to_string(++runs);
-        fs::create_directories(path / store);
-        std::ofstream(path / store / "lifes.json") << R"({"life": 60, "lifeCzasZapisu": 1700000000000})";
-        if (otwarta) {
-            const nlohmann::json wpis = {
-                {"nrSetu", otwarta->first}, {"nrPlanszy", otwarta->second - 1}, {"dostepna", true}, {"score", 0}};
-            std::ofstream(path / store / "planszeDane.json") << nlohmann::json{{"planszeDane", {wpis}}}.dump();
-        }
+        if (otwarta) seedStore(path / store, otwarta->first, otwarta->second);
+        else seedStore(path / store, 0, 1);
         const std::string cmd = "cd '" + path.string() + "' && '" + std::string(GIZMARO_BUILD_DIR) +
-                                "/gizmaro-headless' --assets assets --store-dir " + store + " --report r.json " + args +
-                                " >/dev/null 2>stderr.txt";
+                                "/gizmaro-headless' --size 160x96 --assets assets --store-dir " + store +
+                                " --report r.json " + args + " >/dev/null 2>stderr.txt";
         const int status = std::system(cmd.c_str());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             std::ifstream err(path / "stderr.txt");
@@ -78,6 +76,39 @@ struct FolderGry {
     fs::path path;
     int runs = 0;
 };
+
+std::string polacz(const std::vector<std::string>& args) {
+    std::string s;
+    for (const std::string& a : args) s += (s.empty() ? "" : " ") + a;
+    return s;
+}
+
+// The recorded solutions, found when the tests are listed.
+std::vector<std::string> rozwiazania() {
+    std::vector<std::string> keys;
+    for (const fs::path& p : SolutionFile::list(kSolutions)) keys.push_back(p.stem().string());
+    return keys;
+}
+
+// Boards of the catalogue that offer forces, as "set<S>_board<NN>".
+std::vector<std::string> planszeZSilami() {
+    std::vector<std::string> keys;
+    pugi::xml_document doc;
+    if (!doc.load_file(kCatalogue.c_str())) return keys;
+    for (pugi::xml_node set : doc.child("katalog").children("set"))
+        for (pugi::xml_node p : set.children("plansza"))
+            if (p.child("dostepnaSila"))
+                keys.push_back(SolutionFile::key(p.attribute("nrSetu").as_uint(), p.attribute("nrPlanszy").as_uint() + 1));
+    return keys;
+}
+
+std::pair<unsigned, unsigned> zKlucza(const std::string& key) {
+    unsigned set = 0, nr = 0;
+    std::sscanf(key.c_str(), "set%u_board%u", &set, &nr);
+    return {set, nr};
+}
+
+std::string nazwa(const testing::TestParamInfo<std::string>& info) { return info.param; }
 
 }  // namespace
 
@@ -100,69 +131,65 @@ TEST(HeadlessForce, RecordedSpringMoveWinsAndDoingNothingDoesNot) {
     }
 }
 
-// Every recorded solution of content/solutions (setS_boardNN.json) placed
-// through --force wins its board within its frame limit.
-TEST(HeadlessForce, RecordedSolutionsWinTheirBoards) {
-    const fs::path folder = fs::path(GIZMARO_TEST_DATA).parent_path().parent_path() / "content" / "solutions";
-    std::vector<fs::path> pliki;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        if (e.path().extension() == ".json") pliki.push_back(e.path());
-    }
-    std::sort(pliki.begin(), pliki.end());
-    if (pliki.empty()) GTEST_SKIP() << "no recorded solutions in " << folder;
+// Each recorded solution of content/solutions, placed through --force, wins
+// its board in one attempt within its frame limit, on the inline and on the
+// threaded worker alike, and ends in the final state kept for it in
+// final_states.json (`gizmaro-search hashes` rewrites that file when a
+// change is meant).
+class RecordedSolution : public testing::TestWithParam<std::string> {};
+
+TEST_P(RecordedSolution, WinsItsBoardAndEndsInItsRecordedState) {
+    std::string blad;
+    const std::optional<SolutionFile> s = SolutionFile::read(kSolutions / (GetParam() + ".json"), &blad);
+    ASSERT_TRUE(s) << GetParam() << ": " << blad;
+    ASSERT_EQ(s->key(), GetParam()) << "the file's set and board do not match its name";
+    const FinalStates zapisane = FinalStates::read(kSolutions);
+    const auto stan = zapisane.hashes.find(GetParam());
     FolderGry gra;
-    for (const fs::path& plik : pliki) {
-        std::ifstream in(plik);
-        const nlohmann::json r = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_TRUE(r.is_object() && r["forces"].is_array() && r["kicks"].empty()) << plik;
-        const unsigned set = r["set"], nr = r["board"];
-        std::ostringstream opcje;
-        opcje << "--play " << set << " " << nr;
-        for (const nlohmann::json& f : r["forces"]) {
-            opcje << " --force 1 " << f["class"].get<std::string>() << " " << f["x"] << " " << f["y"] << " " << f["rot"];
-        }
-        // The moves wait for the board (the welcome screen comes first) and
-        // follow each other; Start comes after the last.
-        const long start = std::max(r["start_frame"].get<long>(),
-                                    300 + GraczSil::KLATKI * static_cast<long>(r["forces"].size()));
-        opcje << " --start " << start << " --until-won " << start + r["max_frames"].get<long>();
-        const nlohmann::json raport = gra.uruchom(opcje.str(), std::pair{set, nr});
-        ASSERT_TRUE(raport.is_object()) << plik;
-        EXPECT_EQ(raport["attempts"], 1) << plik.filename() << ": " << opcje.str();
-        EXPECT_EQ(raport["won"], true) << plik.filename() << ": " << opcje.str();
+    const std::string opcje = polacz(s->headlessArgs());
+    for (const char* tryb : {"inline", "thread"}) {
+        const nlohmann::json r = gra.uruchom(std::string("--worker ") + tryb + " " + opcje, std::pair{s->set, s->board});
+        ASSERT_TRUE(r.is_object()) << tryb;
+        EXPECT_EQ(r["attempts"], 1) << tryb << ": " << opcje;
+        EXPECT_EQ(r["won"], true) << tryb << ": " << opcje;
+        EXPECT_EQ(r["worker_errors"], 0) << tryb;
+        ASSERT_NE(stan, zapisane.hashes.end()) << "no final state recorded; run gizmaro-search hashes";
+        EXPECT_EQ(r["state_hash"], stan->second) << tryb << ": the board ends in another state than recorded";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, RecordedSolution, testing::ValuesIn(rozwiazania()), nazwa);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RecordedSolution);
 
 // No board that offers forces is won by pressing Start with none placed. On
 // the first board the tutorial shows Start only once its force is on the
 // spot, so no attempt starts there at all (the board itself is tried without
 // a force in the intro balloon's test).
-TEST(HeadlessForce, NoBoardThatOffersForcesIsWonWithNonePlaced) {
+class BoardOfferingForces : public testing::TestWithParam<std::string> {};
+
+TEST_P(BoardOfferingForces, IsNotWonWithNonePlaced) {
+    const auto [set, nr] = zKlucza(GetParam());
     const fs::path xmls = fs::path(GIZMARO_BUILD_DIR) / "assets" / "xmls";
     ASSERT_TRUE(ManagerPlansz::wczytajDane(assetgen::XmlCheck::readFile(xmls / "appData.txt"),
                                            assetgen::XmlCheck::readFile(xmls / "planszeDodatki.xml")));
-    struct Wpis {
-        unsigned set, nr;
-        bool samouczek;
-    };
-    std::vector<Wpis> plansze;
-    for (unsigned set = 0; set < ManagerPlansz::ileSetow(); ++set) {
-        for (unsigned nr = 1; nr <= ManagerPlansz::ilePlansz(set); ++nr) {
-            const DanePlanszy* d = ManagerPlansz::dane(set, nr);
-            if (!d || d->silyDoWykorzystania.empty()) continue;
-            const bool samouczek = d->dodatki && std::any_of(d->dodatki->begin(), d->dodatki->end(), [](const auto& e) {
-                return e.klasa == Manual::KLASA;
-            });
-            plansze.push_back({set, nr, samouczek});
-        }
-    }
-    if (plansze.empty()) GTEST_SKIP() << "the catalogue has no board that offers forces";
+    const DanePlanszy* d = ManagerPlansz::dane(set, nr);
+    ASSERT_TRUE(d);
+    const bool samouczek = d->dodatki && std::any_of(d->dodatki->begin(), d->dodatki->end(),
+                                                     [](const DaneDodatku& e) { return e.klasa == Manual::KLASA; });
     FolderGry gra;
-    for (const auto& [set, nr, samouczek] : plansze) {
-        const std::string plansza = std::to_string(set) + " " + std::to_string(nr);
-        const nlohmann::json r = gra.uruchom("--play " + plansza + " --start 300 --frames 1200", std::pair{set, nr});
-        ASSERT_TRUE(r.is_object()) << plansza;
-        EXPECT_EQ(r["attempts"], samouczek ? 0 : 1) << "board " << plansza;
-        EXPECT_EQ(r["won"], false) << "board " << plansza << " is won without a force";
-    }
+    const std::string plansza = std::to_string(set) + " " + std::to_string(nr);
+    const nlohmann::json r = gra.uruchom("--play " + plansza + " --start 300 --frames 2100", std::pair{set, nr});
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["attempts"], samouczek ? 0 : 1);
+    EXPECT_EQ(r["won"], false) << "the board is won without a force";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardOfferingForces, testing::ValuesIn(planszeZSilami()), nazwa);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BoardOfferingForces);
+
+// Every board that offers forces has a recorded solution.
+TEST(HeadlessForce, EveryBoardThatOffersForcesHasASolution) {
+    const std::vector<std::string> z = rozwiazania();
+    for (const std::string& key : planszeZSilami())
+        EXPECT_NE(std::find(z.begin(), z.end(), key), z.end()) << key << " has no file in content/solutions";
 }

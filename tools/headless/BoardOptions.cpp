@@ -1,5 +1,7 @@
 #include "headless/BoardOptions.h"
 
+#include "headless/BoardState.h"
+
 #include "core/Game.h"
 #include "core/Plansza.h"
 #include "core/WorkerKomunikator.h"
@@ -62,6 +64,11 @@ BoardOptions::BoardOptions(HeadlessDriver& driver, std::function<Game*()> gra)
     driver_.setReportField("attempts", [this]() -> nlohmann::json {
         Plansza* board = boardOf(game());
         return board ? board->liczbaPodejsc : 0u;
+    });
+    driver_.setReportField("state_hash", [this]() -> nlohmann::json {
+        Plansza* board = boardOf(game());
+        if (!board || !board->dane) return nullptr;
+        return BoardState::text(BoardState::hash(*board));
     });
     driver_.setReportField("worker_errors", [this]() -> nlohmann::json {
         Game* g = game();

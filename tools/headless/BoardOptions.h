@@ -11,7 +11,8 @@ class Game;
 // second in), --start F taps Start at frame F (or, while the first board's
 // tutorial hides it, as soon as it is shown),
 // --until-won MAXFRAMES ends the run on the frame the board is won (at most
-// MAXFRAMES frames). Report fields: won, score, stars, attempts, worker_errors.
+// MAXFRAMES frames). Report fields: won, score, stars, attempts, worker_errors
+// and state_hash (BoardState.h: the element poses when the run ends).
 class BoardOptions {
 public:
     BoardOptions(HeadlessDriver& driver, std::function<Game*()> game);

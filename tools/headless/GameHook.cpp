@@ -1,6 +1,7 @@
 #include "headless/GameHook.h"
 
 #include "Gizmaro.h"
+#include "core/WorkerKomunikator.h"
 #include "managers/ManagerZyc.h"
 #include "platform/store/Store.h"
 
@@ -10,6 +11,16 @@
 namespace fs = std::filesystem;
 
 GameHook::GameHook(HeadlessDriver& driver) : driver_(driver) {
+    driver_.addOption("worker", 1, "inline|thread", [this](const HeadlessDriver::Args& a) -> std::string {
+        if (a[0] == "inline") mode_ = platform::Worker::Mode::Inline;
+        else if (a[0] == "thread") mode_ = platform::Worker::Mode::Thread;
+        else return "--worker is inline or thread";
+        return {};
+    });
+    driver_.afterEachFrame([this] {
+        Game* g = game();
+        if (g && g->workerKomunikator()) g->workerKomunikator()->czekajNaWorkera();
+    });
     driver_.setReportField("screen", [this]() -> nlohmann::json {
         Game* game = gizmaro_ ? gizmaro_->game() : nullptr;
         if (!game || game->idBiezacegoEkranu() < 0) return nullptr;
@@ -49,7 +60,7 @@ void GameHook::start(platform::Application& app) {
     platform::Store::setDirectory(storeDir_);
     Gizmaro::Ustawienia ustawienia;
     ustawienia.katalogAssetow = driver_.assetsDir();
-    ustawienia.trybWorkera = platform::Worker::Mode::Inline;
+    ustawienia.trybWorkera = mode_;
     gizmaro_ = std::make_unique<Gizmaro>(app, std::move(ustawienia));
     if (!gizmaro_->dziala()) driver_.fail(1);  // another run holds these stores
 }

@@ -238,21 +238,22 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
     // The window's close button ends no headless run early.
     app.addEventListener(platform::appevents::close, [](platform::Event&) {});
     frameMs_.clear();
-    frameMs_.reserve(static_cast<size_t>(frames_));
+    frameMs_.reserve(static_cast<size_t>(std::min(frames_, 1L << 16)));
     long frame = 1;
     for (; frame <= frames_; ++frame) {
         const auto began = std::chrono::steady_clock::now();
         auto [from, to] = actions_.equal_range(frame);
         for (auto it = from; it != to; ++it) it->second(app);
         const bool more = app.runFrame();
-        frameMs_.push_back(app.lastFrameMillis());
+        if (keepFrameTimes_) frameMs_.push_back(app.lastFrameMillis());
+        for (const auto& action : afterFrame_) action();
         if (!more) break;
         // Real time for what runs outside the frames (network answers); the game's clock is unchanged.
         if (frameMinMs_ > 0) std::this_thread::sleep_until(began + std::chrono::milliseconds(frameMinMs_));
     }
     if (!reportPath_.empty()) {
         nlohmann::json report;
-        report["frames"] = static_cast<long>(frameMs_.size());
+        report["frames"] = std::min(frame, frames_);
         for (const auto& [key, value] : report_) report[key] = value();
         std::ofstream out(reportPath_);
         out << report.dump(2) << '\n';

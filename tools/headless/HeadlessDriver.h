@@ -27,6 +27,8 @@ public:
     void setReportField(const std::string& key, std::function<nlohmann::json()> value);
     // Runs `action` at the start of frame `frame` (1-based), before events are polled.
     void at(long frame, Action action);
+    // Runs `action` after every frame.
+    void afterEachFrame(std::function<void()> action) { afterFrame_.push_back(std::move(action)); }
 
     // False (after a message and the usage line on stderr) when the command line is bad.
     bool parse(int argc, char** argv);
@@ -44,6 +46,8 @@ public:
     long frames() const { return frames_; }
     // As --frames N.
     void setFrames(long n) { frames_ = n; }
+    // Off: frame times are not kept (long runs), the report's figures are 0.
+    void keepFrameTimes(bool keep) { keepFrameTimes_ = keep; }
     // Ends the run after this frame with `exitCode` (the first one given
     // stands); the report is still written.
     void fail(int exitCode);
@@ -67,6 +71,7 @@ private:
     std::vector<std::string> optionOrder_;
     std::map<std::string, std::function<nlohmann::json()>> report_;
     std::multimap<long, Action> actions_;
+    std::vector<std::function<void()>> afterFrame_;
     std::vector<long> framesNamed_;  // checked against --frames after parsing
     int width_ = 800, height_ = 480;
     float dpi_ = 0;
@@ -76,6 +81,7 @@ private:
     std::vector<double> frameMs_;
     std::vector<std::string> pendingShots_;  // to write after this frame is drawn
     bool failed_ = false;
+    bool keepFrameTimes_ = true;
     int exitCode_ = 0;
     platform::Application* app_ = nullptr;
 };

@@ -17,6 +17,9 @@ Sprezyna_Fizyka::Sprezyna_Fizyka(SimulationWorker* simulationWorker, unsigned id
 }
 
 void Sprezyna_Fizyka::odbij(platform::physics::Body& inne) {
+    // Scenery and other forces stay put: the engine would keep a velocity
+    // given to a static or kinematic body and carry what touches it along.
+    if (inne.type() != platform::physics::BodyType::Dynamic) return;
     const double a = body.angle() - std::numbers::pi / 2;
     wektorOdbicia = cpv(std::cos(a) * moc, std::sin(a) * moc);
     wektorOdbicia = cpvmult(cpvnormalize(wektorOdbicia), SZYBKOSC_ODBICIA);

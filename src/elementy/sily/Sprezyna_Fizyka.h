@@ -12,7 +12,8 @@ public:
 
     Sprezyna_Fizyka(SimulationWorker* simulationWorker, unsigned id, double x, double y);
 
-    // The body's velocity becomes the launch vector; its spin is kept.
+    // A dynamic body's velocity becomes the launch vector; its spin is kept.
+    // Static and kinematic bodies are left as they are.
     void odbij(platform::physics::Body& inne) override;
 
     double moc = 37.0;

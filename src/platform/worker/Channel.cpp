@@ -36,6 +36,7 @@ void Channel::push(Fill&& fill) {
         slot.bytes.clear();
         fill(slot);
         ++count_;
+        ++unfinished_;
         if (hook_) {
             hook = &hook_;
         }
@@ -112,6 +113,7 @@ void Channel::close() {
         closed_ = true;
     }
     ready_.notify_all();
+    done_.notify_all();
 }
 
 bool Channel::closed() const {
@@ -122,6 +124,21 @@ bool Channel::closed() const {
 std::size_t Channel::size() const {
     std::lock_guard lock(mutex_);
     return count_;
+}
+
+void Channel::taskDone() {
+    {
+        std::lock_guard lock(mutex_);
+        if (unfinished_ > 0) {
+            --unfinished_;
+        }
+    }
+    done_.notify_all();
+}
+
+void Channel::waitDone() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return unfinished_ == 0 || closed_; });
 }
 
 void Channel::setDeliveryHook(std::function<void()> hook) {

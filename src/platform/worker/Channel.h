@@ -39,6 +39,12 @@ public:
     bool closed() const;
     std::size_t size() const;
 
+    // Completion count: every message sent is unfinished until its receiver
+    // calls taskDone() for it; waitDone() blocks until none is unfinished or
+    // the channel is closed.
+    void taskDone();
+    void waitDone();
+
     // Inline delivery: called after every send on the sender's thread, so a
     // receiver can handle messages synchronously (deterministic tests).
     void setDeliveryHook(std::function<void()> hook);
@@ -53,6 +59,8 @@ private:
     std::vector<Message> slots_;
     std::size_t head_ = 0;
     std::size_t count_ = 0;
+    std::size_t unfinished_ = 0;
+    std::condition_variable done_;
     bool closed_ = false;
     std::function<void()> hook_;
 };

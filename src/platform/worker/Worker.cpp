@@ -41,10 +41,16 @@ void Worker::run() {
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "worker: message %d not handled: %s\n", message.code, e.what());
             }
+            inbound->taskDone();
         }
     }
     // What the handler owns is released on the worker's own thread.
     handler_ = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        finished_ = true;
+    }
+    listening_.notify_all();
 }
 
 void Worker::listen(std::shared_ptr<Channel> inbound, Handler handler) {
@@ -56,6 +62,7 @@ void Worker::listen(std::shared_ptr<Channel> inbound, Handler handler) {
             inbound->close();
         }
     }
+    listening_.notify_all();
     if (mode_ == Mode::Inline) {
         inbound->setDeliveryHook([this] { drainInline(); });
         drainInline();
@@ -74,7 +81,27 @@ void Worker::drainInline() {
     draining_ = true;
     Message message;
     while (inbound_ && inbound_->tryReceive(message)) {
+        struct Done {
+            Channel& channel;
+            ~Done() { channel.taskDone(); }
+        } done{*inbound_};
         handler_(message);
+    }
+}
+
+void Worker::waitIdle() {
+    if (mode_ != Mode::Thread || !started_) {
+        return;
+    }
+    std::shared_ptr<Channel> inbound;
+    {
+        // Until the entry listens, what was sent waits in the channel.
+        std::unique_lock lock(mutex_);
+        listening_.wait(lock, [this] { return inbound_ || finished_; });
+        inbound = inbound_;
+    }
+    if (inbound) {
+        inbound->waitDone();
     }
 }
 

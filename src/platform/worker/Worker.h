@@ -4,6 +4,7 @@
 #include "platform/worker/Message.h"
 
 #include <any>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     void start();
     // Closes the inbound channel and waits for the worker to finish.
     void stop();
+    // Main side: returns once the worker has handled every message sent to
+    // it so far (at once in Inline mode, where sends are handled as made).
+    void waitIdle();
 
     // Worker side. Throws std::out_of_range for a missing name and
     // std::bad_any_cast for a value of another type.
@@ -70,9 +74,11 @@ private:
     std::map<std::string, std::any> properties_;
     bool started_ = false;
 
-    std::mutex mutex_;  // guards inbound_ and stopping_ between the two sides
+    std::mutex mutex_;  // guards inbound_, stopping_ and finished_ between the two sides
+    std::condition_variable listening_;
     std::shared_ptr<Channel> inbound_;
     bool stopping_ = false;
+    bool finished_ = false;  // the thread's run is over
     Handler handler_;
     bool draining_ = false;
     std::thread thread_;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 using platform::ByteBuffer;
@@ -115,4 +117,40 @@ TEST(ChannelRealThread, OrderAndRecordsSurviveTheThreadAndStopJoins) {
         }
     }  // the worker is stopped and joined here
     EXPECT_TRUE(toWorker->closed());
+}
+
+// waitIdle returns only once the worker has handled everything sent so far,
+// messages sent before its entry listens included, so the main side finds
+// every answer already in its channel; a worker whose entry never listens
+// does not hold it up.
+TEST(WorkerRealThread, WaitIdleReturnsOnceEverythingSentIsHandled) {
+    auto toWorker = std::make_shared<Channel>();
+    auto toMain = std::make_shared<Channel>();
+    Worker worker([](Worker& w) {
+        auto in = w.sharedProperty<Channel>("in");
+        auto out = w.sharedProperty<Channel>("out");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the main side sends meanwhile
+        w.listen(in, [out](Message& m) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            out->send(m.code);
+        });
+    });
+    worker.setSharedProperty("in", toWorker);
+    worker.setSharedProperty("out", toMain);
+    worker.start();
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 5; ++i) toWorker->send(round * 5 + i);
+        worker.waitIdle();
+        EXPECT_EQ(toMain->size(), 5u) << "round " << round;
+        Message m;
+        while (toMain->tryReceive(m)) {
+        }
+    }
+
+    Worker silent([](Worker&) {});
+    silent.start();
+    silent.waitIdle();
+    Worker inlineWorker([](Worker&) {}, Worker::Mode::Inline);
+    inlineWorker.start();
+    inlineWorker.waitIdle();
 }
