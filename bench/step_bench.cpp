@@ -21,6 +21,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using platform::physics::BodyType;
@@ -39,6 +40,13 @@ public:
         typ = "dynamiczna";
         wysrodkujPolygony();
         utworzCialo(BodyType::Dynamic);
+    }
+};
+
+class PudloStalowe : public Pudlo {
+public:
+    PudloStalowe(SimulationWorker* w, int id, double x, double y, double r, double s) : Pudlo(w, id, x, y, r, s) {
+        material = "stal";
     }
 };
 
@@ -72,16 +80,19 @@ RekordPrzeszkody rekord(int id, const std::string& klasa, double x, double y, do
     return r;
 }
 
-// The ball, 300 boxes in a heap over a floor, 100 static pieces.
-std::vector<RekordPrzeszkody> ciezkaPlansza() {
+// The ball, 300 boxes in a heap over a floor (every third of steel when
+// `stalowe`), 100 static pieces.
+std::vector<RekordPrzeszkody> ciezkaPlansza(bool stalowe = false) {
     auto& r = RejestrFizyki::instance();
     r.przeszkody.zarejestruj("bench.dynamiczne::Pudlo_Fizyka", fabryka<Pudlo>());
+    r.przeszkody.zarejestruj("bench.dynamiczne::PudloStalowe_Fizyka", fabryka<PudloStalowe>());
     r.przeszkody.zarejestruj("bench.statyczne::Polka_Fizyka", fabryka<Polka>());
     std::vector<RekordPrzeszkody> out;
     auto dodaj = [&](int id, const char* klasa, double x, double y, double rot) { out.push_back(rekord(id, klasa, x, y, rot)); };
     dodaj(0, "com.zembrikon.elementy.dynamiczne::Pilka", 40, 100, 0);
     for (int i = 0; i < 300; ++i) {
-        dodaj(100 + i, "bench.dynamiczne::Pudlo", 120 + (i % 30) * 24.0, 900 - (i / 30) * 24.0, 0.01 * (i % 7));
+        dodaj(100 + i, stalowe && i % 3 == 0 ? "bench.dynamiczne::PudloStalowe" : "bench.dynamiczne::Pudlo",
+              120 + (i % 30) * 24.0, 900 - (i / 30) * 24.0, 0.01 * (i % 7));
     }
     for (int i = 0; i < 60; ++i) {  // the floor
         dodaj(1000 + i, "bench.statyczne::Polka", 30 + i * 58.0, 1000, 0);
@@ -100,6 +111,27 @@ struct Strona {
     platform::ByteBuffer ramka{1 << 16};
 
     explicit Strona(const std::vector<RekordPrzeszkody>& plansza) { bench::zbudujIUruchom(worker, plansza, 2000); }
+    // ADD_FORCE (and CREATE_DEFORMERS for a slowing field), then its pose.
+    void postaw(int id, const char* klasa, double x, double y, double rot) {
+        platform::ByteBuffer b;
+        Rekordy::zapiszSile(b, id, klasa, x, y);
+        platform::Message m;
+        m.code = MessageType::ADD_FORCE;
+        m.bytes.assign(b.bytes().begin(), b.bytes().end());
+        worker.onChannelMessage(m);
+        b.clear();
+        Rekordy::zapiszPozycjeSily(b, {id, x, y, rot});
+        m.code = MessageType::UPDATE_FORCE;
+        m.bytes.assign(b.bytes().begin(), b.bytes().end());
+        worker.onChannelMessage(m);
+        if (std::string_view(klasa).ends_with("Spowalniacz")) {
+            platform::Message d;
+            d.code = MessageType::CREATE_DEFORMERS;
+            d.values[0] = id;
+            d.valueCount = 1;
+            worker.onChannelMessage(d);
+        }
+    }
     // The main side's work on a frame: decode every record.
     double odbierz() {
         double suma = 0;
@@ -128,29 +160,31 @@ void surowyKrok(cpSpace* raw) {
     }
 }
 
-}  // namespace
+// The placed forces' work on the raw copy, outside its timing, so that both
+// copies go through the same states.
+void silyBezPomiaru(Strona& surowa) {
+    for (auto& [id, s] : surowa.worker.scenaFizyki().sily) s->update();
+}
 
 // One STEP with its positions frame (worker side, then main-side decoding),
 // against raw Chipmunk stepping an identical space through the same engine
 // steps (two sub-steps of the scene's solver) with its own collision
 // handlers.
-static void BM_StepHeavyBoard(benchmark::State& state) {
-    const auto plansza = ciezkaPlansza();
-    Strona scena(plansza);
-    Strona surowa(plansza);
+void mierzKroki(benchmark::State& state, Strona& scena, Strona& surowa, int rozgrzewka = 600) {
     bench::useChipmunkHandlers(surowa.worker.scenaFizyki().space().raw(), {ScenaFizyki::typKolizji});
     platform::Message step;
     step.code = MessageType::STEP;
-    for (int i = 0; i < 600; ++i) {  // let the heap settle and warm every buffer
+    for (int i = 0; i < rozgrzewka; ++i) {  // let the heap settle and warm every buffer
         scena.worker.onChannelMessage(step);
         scena.odbierz();
         surowyKrok(surowa.worker.scenaFizyki().space().raw());
+        silyBezPomiaru(surowa);
         surowa.odbierz();
     }
     std::vector<double> krok, surowy;
     krok.reserve(1 << 16);
     surowy.reserve(1 << 16);
-    std::uint64_t alokacjeWorkera = 0, alokacjeMain = 0;
+    std::uint64_t alokacjeWorkera = 0, alokacjeMain = 0, alokacjeSurowe = 0, alokacjeSil = 0;
     cpSpace* raw = surowa.worker.scenaFizyki().space().raw();
     for (auto _ : state) {
         const auto a0 = bench::allocationCount();
@@ -162,7 +196,11 @@ static void BM_StepHeavyBoard(benchmark::State& state) {
         const auto a2 = bench::allocationCount();
         surowyKrok(raw);
         const auto t2 = std::chrono::steady_clock::now();
+        const auto a3 = bench::allocationCount();
+        silyBezPomiaru(surowa);
+        alokacjeSil += bench::allocationCount() - a3;
         surowa.odbierz();  // the copy's own reports, so its channel never grows inside the raw timing
+        alokacjeSurowe += a3 - a2;
         alokacjeWorkera += a1 - a0;
         alokacjeMain += a2 - a1;
         if (krok.size() < krok.capacity()) {
@@ -178,8 +216,39 @@ static void BM_StepHeavyBoard(benchmark::State& state) {
     state.counters["overhead_ratio"] = bench::quantile(krok, 0.5) / bench::quantile(surowy, 0.5);
     state.counters["worker_allocs_per_step"] = static_cast<double>(alokacjeWorkera) / n;
     state.counters["main_allocs_per_step"] = static_cast<double>(alokacjeMain) / n;
+    state.counters["raw_allocs_per_step"] = static_cast<double>(alokacjeSurowe) / n;
+    // The forces' own update, measured on the raw copy.
+    state.counters["forces_allocs_per_step"] = static_cast<double>(alokacjeSil) / n;
+}
+
+}  // namespace
+
+static void BM_StepHeavyBoard(benchmark::State& state) {
+    const auto plansza = ciezkaPlansza();
+    Strona scena(plansza);
+    Strona surowa(plansza);
+    mierzKroki(state, scena, surowa);
 }
 BENCHMARK(BM_StepHeavyBoard)->Iterations(3000);
+
+// The same board, a third of its boxes steel, with two magnets, two fans and a
+// slowing field placed at the heap. The raw copy has the same bodies (the fans'
+// housings included) and goes through the same states: the forces' work is
+// done on it too, outside its timing.
+static void BM_StepHeavyBoardWithForces(benchmark::State& state) {
+    const auto plansza = ciezkaPlansza(true);
+    Strona scena(plansza);
+    Strona surowa(plansza);
+    for (Strona* s : {&scena, &surowa}) {
+        s->postaw(0, "com.zembrikon.elementy.sily.Magnes", 250, 760, 3.14159);     // lanes up, over the heap
+        s->postaw(1, "com.zembrikon.elementy.sily.Magnes", 650, 760, 3.14159);
+        s->postaw(2, "com.zembrikon.elementy.sily.Wiatrak", 80, 960, 3.14159);     // blowing at both sides
+        s->postaw(3, "com.zembrikon.elementy.sily.Wiatrak", 860, 960, 0);
+        s->postaw(4, "com.zembrikon.elementy.sily.Spowalniacz", 450, 880, 0);      // inside the heap
+    }
+    mierzKroki(state, scena, surowa, 3000);
+}
+BENCHMARK(BM_StepHeavyBoardWithForces)->Iterations(3000);
 
 namespace {
 

@@ -206,6 +206,8 @@ void Gizmaro::onDeactivate(const std::string& typ) {
         ManagerZyc::instance().aktualizujZycia();
         SoundManager::instance().stopSound(Game::kMuzyka);
     }
+    // No looping effect (a fan's hum) plays on in the background.
+    SoundManager::instance().stopLoopedSounds();
     if (typ == kZamknijAplikacje) app_.setRendering(false);
     slyszyDeaktywacje_ = false;
     slyszyAktywacje_ = true;

@@ -99,6 +99,7 @@ Plansza::Plansza(unsigned wysEkranu, unsigned szerEkranu) : wysEkranu_(wysEkranu
 }
 
 Plansza::~Plansza() {
+    SoundManager::instance().stopLoopedSounds();  // a fan's hum ends with its board
     anulujPowrot();
     platform::Juggler::main().removeDelayedCall(wlaczenieStartu_);
     if (przeciaganie && jestDzieckiem(*warstwaObracania, przeciaganie)) przeciaganie = nullptr;
@@ -430,6 +431,7 @@ void Plansza::usunIkonki() {
 
 void Plansza::wyczyscPlansze() {
     usunHandlerKlatki();
+    SoundManager::instance().stopLoopedSounds();
     if (sluchaczPrzesuwania_) removeEventListener(sluchaczPrzesuwania_);
     sluchaczPrzesuwania_ = 0;
     anulujPowrot();

@@ -1,5 +1,8 @@
 #include "core/SoundDzwiek.h"
 
+#include "managers/GameSound.h"
+#include "managers/SoundManager.h"
+#include "platform/assets/AssetManager.h"
 #include "platform/sound/SoundChannel.h"
 
 namespace {
@@ -23,4 +26,12 @@ std::shared_ptr<IKanal> SoundDzwiek::play(double volume, int repetitions, std::f
     platform::SoundChannel channel = clip_->play(static_cast<float>(volume), repetitions, std::move(onComplete));
     if (!channel) return nullptr;
     return std::make_shared<KanalDzwieku>(channel);
+}
+
+void SoundDzwiek::zarejestruj(const std::string& id) {
+    if (platform::AssetManager* assets = platform::AssetManager::current()) {
+        if (auto clip = assets->sound(id)) {
+            SoundManager::instance().addSound(id, GameSound(std::make_shared<SoundDzwiek>(clip)));
+        }
+    }
 }

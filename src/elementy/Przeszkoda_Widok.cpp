@@ -2,7 +2,6 @@
 
 #include "elementy/Tekstury.h"
 #include "core/SoundDzwiek.h"
-#include "managers/GameSound.h"
 #include "managers/SoundManager.h"
 #include "math/Konwersja.h"
 #include "platform/display/MovieClip.h"
@@ -22,13 +21,8 @@ Przeszkoda_Widok::Przeszkoda_Widok(std::int32_t id, double x, double y, double r
 Przeszkoda_Widok::~Przeszkoda_Widok() = default;
 
 void Przeszkoda_Widok::grajEfekt(const std::string& id, double glosnosc) {
-    SoundManager& dzwieki = SoundManager::instance();
-    if (platform::AssetManager* assets = platform::AssetManager::current()) {
-        if (auto clip = assets->sound(id)) {
-            dzwieki.addSound(id, GameSound(std::make_shared<SoundDzwiek>(clip)));
-        }
-    }
-    dzwieki.playSound(id, glosnosc);
+    SoundDzwiek::zarejestruj(id);
+    SoundManager::instance().playSound(id, glosnosc);
 }
 
 void Przeszkoda_Widok::grajDzwiekUderzenia(double sila) {

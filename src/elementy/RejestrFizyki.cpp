@@ -7,8 +7,11 @@
 #include "elementy/dynamiczne/ChmuraKomin_Fizyka.h"
 #include "elementy/dynamiczne/Pilka_Fizyka.h"
 #include "elementy/dynamiczne/Skrzynka_Fizyka.h"
+#include "elementy/sily/Magnes_Fizyka.h"
 #include "elementy/sily/Pochylnia_Fizyka.h"
+#include "elementy/sily/Spowalniacz_Fizyka.h"
 #include "elementy/sily/Sprezyna_Fizyka.h"
+#include "elementy/sily/Wiatrak_Fizyka.h"
 #include "elementy/statyczne/Chmura_2_Fizyka.h"
 #include "elementy/statyczne/Komin_Fizyka.h"
 #include "elementy/statyczne/Scenografia.h"
@@ -53,4 +56,7 @@ RejestrFizyki::RejestrFizyki() {
     }
     sily.zarejestruj("com.zembrikon.elementy.sily.Sprezyna_Fizyka", sila<Sprezyna_Fizyka>());
     sily.zarejestruj("com.zembrikon.elementy.sily.Pochylnia_Fizyka", sila<Pochylnia_Fizyka>());
+    sily.zarejestruj("com.zembrikon.elementy.sily.Magnes_Fizyka", sila<Magnes_Fizyka>());
+    sily.zarejestruj("com.zembrikon.elementy.sily.Wiatrak_Fizyka", sila<Wiatrak_Fizyka>());
+    sily.zarejestruj("com.zembrikon.elementy.sily.Spowalniacz_Fizyka", sila<Spowalniacz_Fizyka>());
 }

@@ -18,8 +18,11 @@
 #include "elementy/grafiki/Strzalka_2.h"
 #include "elementy/manual/Manual.h"
 #include "elementy/manual/Manual_SzerokiePlansze.h"
+#include "elementy/sily/Magnes_Widok.h"
 #include "elementy/sily/Pochylnia_Widok.h"
+#include "elementy/sily/Spowalniacz_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
+#include "elementy/sily/Wiatrak_Widok.h"
 #include "elementy/statyczne/Chmura_2_Widok.h"
 #include "elementy/statyczne/Komin_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
@@ -62,6 +65,9 @@ RejestrWidokow::RejestrWidokow() {
     }
     sily.zarejestruj(std::string(Sprezyna_Widok::KLASA) + std::string(SUFIKS), sila<Sprezyna_Widok>());
     sily.zarejestruj(std::string(Pochylnia_Widok::KLASA) + std::string(SUFIKS), sila<Pochylnia_Widok>());
+    sily.zarejestruj(std::string(Magnes_Widok::KLASA) + std::string(SUFIKS), sila<Magnes_Widok>());
+    sily.zarejestruj(std::string(Wiatrak_Widok::KLASA) + std::string(SUFIKS), sila<Wiatrak_Widok>());
+    sily.zarejestruj(std::string(Spowalniacz_Widok::KLASA) + std::string(SUFIKS), sila<Spowalniacz_Widok>());
 
     grafiki.zarejestruj(PrzeciagalnyImage::KLASA, grafika<PrzeciagalnyImage>());
     grafiki.zarejestruj(Latawiec::KLASA, grafika<Latawiec>());

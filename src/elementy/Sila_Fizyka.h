@@ -6,6 +6,7 @@
 #include <vector>
 
 class Przeszkoda_Fizyka;
+class ScenaFizyki;
 
 // Physics base of the placed forces.
 class Sila_Fizyka : public Obiekt_Fizyczny {
@@ -21,6 +22,7 @@ public:
     virtual void odbij(platform::physics::Body& inne);
     // Slowing fields only; any other force fails.
     virtual void utworzDeformatory();
+    // At every RESET.
     virtual void resetujDeformatory() {}
     void wysrodkujPolygony();
     bool maKsztalty() const { return !body.shapes().empty(); }
@@ -29,4 +31,5 @@ public:
     double x = 0.0, y = 0.0, rotation = 0.0;
     // The scene's element list (the scene's own list, so later changes show).
     const ListaPrzeszkod* przeszkody = nullptr;
+    ScenaFizyki* scenaFizyki = nullptr;
 };

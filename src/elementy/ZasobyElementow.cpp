@@ -3,7 +3,11 @@
 #include "elementy/dynamiczne/Balony.h"
 #include "elementy/grafiki/PekniecieLiny.h"
 #include "elementy/dynamiczne/Skrzynki.h"
+#include "elementy/grafiki/StrzalkaMagnesBlue.h"
+#include "elementy/grafiki/StrzalkaMagnesRed.h"
+#include "elementy/sily/Spowalniacz_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
+#include "elementy/sily/Wiatrak_Widok.h"
 #include "elementy/statyczne/Scenografia.h"
 
 #include <algorithm>
@@ -19,6 +23,9 @@ ZasobyGry elementy() {
         "serce_czerwone",                                // grafiki::Serce
         "StrzalkiZestaw",                                // StrzalkiZestaw
         "pochylnia",                                     // Pochylnia_Widok
+        "magnes", "magnes_obwodka_kropka",               // Magnes_Widok
+        "strzalka_wiatraka",                             // StrzalkaWiatraka
+        "Spowalniacz",                                   // Spowalniacz_Widok
         "chmura_2",                                      // Chmura_2_Widok
         "komin",                                         // Komin_Widok
         "chmuraKomin",                                   // ChmuraKomin_Widok
@@ -45,6 +52,8 @@ ZasobyGry elementy() {
     z.prefiksy = {
         "blur1_", "blur2_", "blur3_",  // Pilka_Widok trails
         "sila_sprezyna_",              // Sprezyna_Widok
+        StrzalkaMagnesRed::WYGLAD.klip, StrzalkaMagnesBlue::WYGLAD.klip,
+        "wiatrak_obrot_", "wiatrak_blur_",  // Wiatrak_Widok
         "wstazka_latawca_",            // Latawiec
         "Robot_wypadanie_", "reka_machanie_", "Robot_mruganie_",                // Balon_start
         "manual__zaznaczenie_", "manual_wielkaStrzala_", "miejsceZrzutu_",  // Manual
@@ -56,6 +65,7 @@ ZasobyGry elementy() {
         "battery_achievement", "heart_achievement",  // pick-ups
         Sprezyna_Widok::DZWIEK,
         Balony::DZWIEK_UDERZENIA,
+        Wiatrak_Widok::DZWIEK_STARTU, Wiatrak_Widok::DZWIEK_PETLI,
     };
     // Every box, the pallet and the explosives: picture, hook picture, break
     // clips, hit and break sounds.
@@ -68,7 +78,7 @@ ZasobyGry elementy() {
         z.dzwieki.insert(z.dzwieki.end(), o->dzwiekiUderzen.begin(), o->dzwiekiUderzen.end());
         z.dzwieki.insert(z.dzwieki.end(), o->dzwiekiZniszczenia.begin(), o->dzwiekiZniszczenia.end());
     }
-    z.czasteczki = {"particle_bateria", "particle_serce"};
+    z.czasteczki = {"particle_bateria", "particle_serce", Spowalniacz_Widok::CZASTECZKI};
     return z;
 }
 

@@ -38,7 +38,7 @@ std::optional<SoundManager::Kanal> SoundManager::odtworz(const std::string& id, 
     const std::uint64_t numer = ++numerKanalu_;
     std::shared_ptr<IKanal> kanal = sound.sound->play(volume, repetitions, [this, id, numer] { zakonczono(id, numer); });
     if (!kanal) return std::nullopt;
-    return Kanal{numer, std::move(kanal)};
+    return Kanal{numer, std::move(kanal), repetitions};
 }
 
 void SoundManager::playSound(const std::string& id, double volume, int repetitions, bool) {
@@ -142,6 +142,19 @@ void SoundManager::clearAllSounds() {
     std::vector<std::string> ids;
     for (auto& [id, rec] : nowPlayingSounds)
         if (rec->type == GameSound::FX_SOUND) ids.push_back(id);
+    for (const std::string& id : ids) zatrzymajIZapomnij(id);
+}
+
+void SoundManager::stopLoopedSounds() {
+    std::vector<std::string> ids;
+    for (auto& [id, rec] : nowPlayingSounds) {
+        if (rec->type != GameSound::FX_SOUND) continue;
+        for (const Kanal& k : rec->kanaly)
+            if (k.repetitions > 1) {
+                ids.push_back(id);
+                break;
+            }
+    }
     for (const std::string& id : ids) zatrzymajIZapomnij(id);
 }
 

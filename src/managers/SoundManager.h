@@ -35,6 +35,9 @@ public:
     void muteAllFxSound();
     void muteAll();
     void clearAllSounds();
+    // Stops at once every effect that plays more than once in a row (the
+    // looping ones); the rest sound on.
+    void stopLoopedSounds();
     bool soundIsPlaying(const std::string& id) const;
 
     // The retrigger threshold of the last test, ms.
@@ -49,6 +52,7 @@ private:
     struct Kanal {
         std::uint64_t numer;
         std::shared_ptr<IKanal> kanal;
+        int repetitions = 1;
     };
     struct Odtwarzanie {
         std::string id;

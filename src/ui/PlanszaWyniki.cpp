@@ -11,7 +11,6 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -90,12 +89,7 @@ void PlanszaWyniki::pokazGwiazdki(unsigned ile) {
 }
 
 void PlanszaWyniki::wybuch(platform::Image& gwiazdka) {
-    platform::AssetManager* assets = platform::AssetManager::current();
-    const pugi::xml_document* xml = assets ? assets->particleConfig("explosion") : nullptr;
-    if (!xml) return;
-    std::ostringstream tekst;
-    xml->save(tekst);
-    std::optional<platform::ParticleConfig> konfiguracja = platform::ParticleConfig::parse(tekst.str(), "explosion");
+    std::optional<platform::ParticleConfig> konfiguracja = konfiguracjaCzasteczek("explosion");
     if (!konfiguracja) return;
     auto system = std::make_unique<platform::ParticleSystem>(
         *konfiguracja, [](const std::string&) { return tekstura("gwiazdka_punktyKoniec"); });

@@ -23,6 +23,7 @@ ScenaFizyki::ScenaFizyki(SimulationWorker& simulationWorker) : simulationWorker_
 
 ScenaFizyki::~ScenaFizyki() {
     sily.clear();
+    deformatory.clear();
     przeszkody.clear();
 }
 
@@ -41,6 +42,7 @@ void ScenaFizyki::nowaPrzestrzen() {
 
 void ScenaFizyki::wyczyscScene() {
     sily.clear();
+    deformatory.clear();
     przeszkody.clear();
     nowaPrzestrzen();
     predkoscPilkiX = 0.0;
@@ -230,6 +232,7 @@ void ScenaFizyki::utworzSila(int id, const std::string& klasa, double x, double 
         s->rotation = 0.0;
     }
     s->przeszkody = &przeszkody;
+    s->scenaFizyki = this;
     sily[id] = std::move(s);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deformatory/Deformator_Spowalniacz.h"
 #include "elementy/Przeszkoda_Fizyka.h"
 #include "elementy/Sila_Fizyka.h"
 #include "platform/physics/Body.h"
@@ -62,6 +63,9 @@ public:
     double wysOkna = 0.0;
     Sila_Fizyka::ListaPrzeszkod przeszkody;
     std::map<int, std::unique_ptr<Sila_Fizyka>> sily;
+    // The slowing fields' one list of deformers (CREATE_DEFORMERS builds it);
+    // it goes with the board's elements.
+    std::vector<Deformator_Spowalniacz> deformatory;
     int iloscDoWyslania = 0;
     double predkoscPilkiX = 0.0;
     double predkoscPilkiY = 0.0;

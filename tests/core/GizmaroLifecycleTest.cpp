@@ -195,3 +195,21 @@ TEST_F(GizmaroLifecycle, ASecondRunOnTheSameSavedGamesIsRefused) {
 }
 
 }  // namespace
+
+// In the background no looping effect (a fan's hum) plays on; effects that
+// play once, and the music's own rules, are left alone.
+TEST_F(GizmaroLifecycle, GoingToTheBackgroundStopsEveryLoopingEffect) {
+    runUntilServicesStarted();
+    auto petla = std::make_shared<RecordingMusic>();
+    auto stuk = std::make_shared<RecordingMusic>();
+    SoundManager& dzwieki = SoundManager::instance();
+    dzwieki.addSound("petla", GameSound(petla));
+    dzwieki.addSound("stuk", GameSound(stuk));
+    dzwieki.playSound("petla", 0.4, 99999);
+    dzwieki.playSound("stuk", 0.4);
+    send(platform::appevents::deactivate);
+    EXPECT_EQ(petla->playing(), 0);
+    EXPECT_FALSE(dzwieki.soundIsPlaying("petla"));
+    EXPECT_EQ(stuk->playing(), 1);
+    EXPECT_TRUE(dzwieki.soundIsPlaying("stuk"));
+}

@@ -23,12 +23,6 @@ const std::string SPREZYNA = Sprezyna_Widok::KLASA;
 const std::string POCHYLNIA = Pochylnia_Widok::KLASA;
 constexpr double PI = std::numbers::pi;
 
-void obroc(SesjaWorkera& s, int id, double x, double y, double rot) {
-    platform::ByteBuffer b;
-    Rekordy::zapiszPozycjeSily(b, {id, x, y, rot});
-    s.wyslijRekord(MessageType::UPDATE_FORCE, b);
-}
-
 }  // namespace
 
 // The launch replaces the velocity by 660 px/s in the direction the spring
@@ -52,7 +46,7 @@ TEST(SprezynaFizyka, LaunchFollowsTheSpringsRotationWhateverTheIncomingVelocity)
         SesjaWorkera s;
         s.zbuduj({rekord(0, rodzaje::PILKA, 100, 100)});
         s.dodajSile(4, SPREZYNA, 300, 300);
-        obroc(s, 4, 300, 300, c.rot);
+        s.ustawSile(4, 300, 300, c.rot);
         auto& pilka = s.scena().przeszkody[0]->body;
         pilka.setVelocity(c.przed);
         pilka.setAngularVelocity(2.5);
@@ -102,7 +96,7 @@ TEST(SprezynaFizyka, SceneryTouchingASpringIsNotThrown) {
               rekord(2, "com.zembrikon.elementy.statyczne::Chmura_2", 150, 300)});
     s.dodajSile(3, SPREZYNA, 440, 330);
     s.dodajSile(4, SPREZYNA, 150, 300);
-    obroc(s, 3, 440, 330, PI / 2);
+    s.ustawSile(3, 440, 330, PI / 2);
     s.wyslij(MessageType::START);
     std::vector<int> odbicia;
     for (int i = 0; i < 40; ++i) {
@@ -140,7 +134,7 @@ TEST(PochylniaFizyka, BallRestsOnTheUpperPlankAndRollsDownWhenTurned) {
         SesjaWorkera s;
         s.zbuduj({rekord(0, rodzaje::PILKA, 280, 240)});
         s.dodajSile(0, POCHYLNIA, 300, 300);
-        obroc(s, 0, 300, 300, 0.3);
+        s.ustawSile(0, 300, 300, 0.3);
         Ramka r;
         for (int i = 0; i < 60; ++i) {
             s.wyslij(MessageType::STEP);

@@ -28,6 +28,7 @@ enum class Co {
     Gotowa,        // an advert was fetched
     Obejrzana,     // the reward of a coins advert watched to the end
     Laduj,         // the board loads again with the same record
+    Odmowa,        // the board refuses every force from now on
 };
 
 struct Krok {
@@ -107,8 +108,8 @@ TEST_F(PanelPrawyMonety, CoinArithmetic) {
         {"a refused reward writes nothing", 9, {MAGNES}, 1u, {{Co::Obejrzana}}, 10, 0, 1, {MAGNES}, false, 1u},
         {"spent coins count towards the cap", 8, {SPREZYNA, MAGNES}, {},
          {{Co::Kup, SPREZYNA}, {Co::Gotowa}, {Co::Obejrzana}}, 8, 2, 2, {SPREZYNA, MAGNES}, false, 2u},
-        {"a force the board cannot place costs nothing", 8, {MAGNES}, {}, {{Co::Kup, MAGNES}}, 8, 0, 0, {MAGNES},
-         false, {}},
+        {"a force the board cannot place costs nothing", 8, {MAGNES}, {}, {{Co::Odmowa}, {Co::Kup, MAGNES}}, 8, 0, 0,
+         {MAGNES}, false, {}},
         {"budget above the cap stands", 14, {WIATRAK}, {}, {{Co::Gotowa}, {Co::Obejrzana}}, 14, 0, 0, {WIATRAK}, false,
          {}},
         {"reload starts from the budget again", 5, {SPREZYNA}, {}, {{Co::Kup, SPREZYNA}, {Co::Laduj}},
@@ -158,6 +159,9 @@ TEST_F(PanelPrawyMonety, CoinArithmetic) {
                 case Co::Laduj:
                     plansza.sily.wyczysc();
                     zaladuj(panel, c);
+                    break;
+                case Co::Odmowa:
+                    plansza.odmawia = true;
                     break;
             }
         }

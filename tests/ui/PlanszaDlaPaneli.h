@@ -75,6 +75,7 @@ struct PlanszaDlaPaneli : IPlanszaPaneli {
         double x, y;
     };
     std::vector<Upuszczenie> upuszczone;
+    bool odmawia = false;  // places nothing, as when a kind cannot be made
 
     bool czyGraTrwa() const override { return gra; }
     void stopGry() override {
@@ -85,7 +86,7 @@ struct PlanszaDlaPaneli : IPlanszaPaneli {
     }
     bool dodajSile(const std::string& klasa, double x, double y) override {
         upuszczone.push_back({klasa, x, y});
-        Sila_Widok* s = sily.dodajSile(klasa, x, y);
+        Sila_Widok* s = odmawia ? nullptr : sily.dodajSile(klasa, x, y);
         if (s) {
             wybrana = s->handle<Sila_Widok>();
         }

@@ -13,7 +13,7 @@
 #include "platform/display/Stage.h"
 #include "platform/tween/Juggler.h"
 #include "screens/PlayScreen.h"
-#include "support/GameOnStage.h"
+#include "support/SilyNaPlanszy.h"
 #include "support/ManualClockInstalled.h"
 #include "support/TempStoreDir.h"
 #include "support/TestData.h"
@@ -32,41 +32,13 @@ namespace {
 
 const std::string SPREZYNA = "com.zembrikon.elementy.sily.Sprezyna";
 
-// The game with its inline worker, the built pictures at scale 1 (the shop's
-// icons and the ring's pixel-exact hit test need them) and a catalogue of one
-// board that a spring turned by 0.6 solves.
-class SilyNaPlanszy : public testsupport::GameOnStage {
+class SilyNaPlanszy : public testsupport::SilyNaPlanszy {
 protected:
+    // A board that a spring turned by 0.6 solves.
     void SetUp() override {
-        GameOnStage::SetUp();
-        loadBuiltAssets();
-        if (HasFatalFailure()) return;
-        startGame("sily.xml");
-        if (HasFatalFailure()) return;
-        game->zmienEkran(Game::PLAY_SCREEN);
-        ekran = dynamic_cast<PlayScreen*>(game->aktualnyEkran());
-        ASSERT_NE(ekran, nullptr);
-        plansza = ekran->planszaGry;
-        plansza->wczytajPlansze(0, 2);
+        testsupport::SilyNaPlanszy::SetUp();
+        graj(2);
     }
-    void postaw(const std::string& klasa, double x, double y, double rot) {
-        for (long k = 0; k < GraczSil::KLATKI; ++k) {
-            ASSERT_TRUE(GraczSil::klatkaRuchu(k, klasa, x, y, rot, stage, *ekran)) << k;
-            klatka();
-        }
-    }
-    // Frames from Start until the board is won (0: not within the limit).
-    int doWygranej(int limit = 400) {
-        plansza->startGry();
-        for (int i = 1; i <= limit; ++i) {
-            klatka();
-            if (Plansza::planszaUkonczona) return i;
-        }
-        return 0;
-    }
-
-    PlayScreen* ekran = nullptr;
-    Plansza* plansza = nullptr;
 };
 
 }  // namespace

@@ -46,6 +46,51 @@ public:
     }
 };
 
+class Dynamiczna : public Przeszkoda_Fizyka {
+public:
+    Dynamiczna(const std::string& rodzaj, const std::string& tworzywo, SimulationWorker* w, int id, double x, double y,
+               double r, double s)
+        : Przeszkoda_Fizyka(w, id, x, y, r, s) {
+        szer = 20;
+        wys = 20;
+        polygony = {prostokat(szer, wys)};
+        typ = rodzaj;
+        material = tworzywo;
+        wysrodkujPolygony();
+        utworzCialo(BodyType::Dynamic);
+    }
+};
+
+class Ogniwo : public Obiekt_Fizyczny {
+public:
+    explicit Ogniwo(SimulationWorker* w) : Obiekt_Fizyczny(w) {
+        nazwa = "ogniwo";
+        typ = "dynamiczna";
+        material = "stal";
+        polygony = {{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}};
+        utworzCialo(BodyType::Dynamic);
+    }
+};
+
+class ZOgniwem : public Dynamiczna {
+public:
+    ZOgniwem(Space& space, SimulationWorker* w, int id, double x, double y, double r, double s)
+        : Dynamiczna("przeszkoda-dynamiczna", "stal", w, id, x, y, r, s), ogniwo_(w) {
+        ogniwo_.polozenieIKat(x, y + 40, 0);
+        space.add(ogniwo_.body);
+    }
+    void reset(Space& space) override {
+        Dynamiczna::reset(space);
+        ogniwo_.usunCialo();
+        ogniwo_.polozenieIKat(posX, posY + 40, 0);
+        ogniwo_.velocity(0, 0);
+        space.add(ogniwo_.body);
+    }
+
+private:
+    Ogniwo ogniwo_;
+};
+
 class Ruchoma : public Przeszkoda_Fizyka {
 public:
     Ruchoma(const std::string& rodzaj, SimulationWorker* w, int id, double x, double y, double r, double s)
@@ -166,6 +211,20 @@ void zarejestruj() {
             return std::make_unique<Ruchoma>(typ, w, id, x, y, rot, s);
         });
     }
+    r.przeszkody.zarejestruj(STALOWA + "_Fizyka", [](Space&, SimulationWorker* w, int id, double x, double y,
+                                                     double rot, double s, int, int) {
+        return std::make_unique<Dynamiczna>("dynamiczna", "stal", w, id, x, y, rot, s);
+    });
+    r.przeszkody.zarejestruj(Z_OGNIWEM + "_Fizyka", [](Space& space, SimulationWorker* w, int id, double x, double y,
+                                                       double rot, double s, int, int) {
+        return std::make_unique<ZOgniwem>(space, w, id, x, y, rot, s);
+    });
+    for (const std::string& typ : TYPY) {
+        r.przeszkody.zarejestruj(dynamiczna(typ) + "_Fizyka", [typ](Space&, SimulationWorker* w, int id, double x,
+                                                                    double y, double rot, double s, int, int) {
+            return std::make_unique<Dynamiczna>(typ, "", w, id, x, y, rot, s);
+        });
+    }
     r.sily.zarejestruj(SPREZYNA + "_Fizyka", [](SimulationWorker* w, unsigned id, double x, double y) {
         return std::make_unique<Sprezyna>(w, id, x, y);
     });
@@ -175,6 +234,7 @@ void zarejestruj() {
 }
 
 std::string ruchoma(const std::string& typ) { return "test.statyczne::Ruchoma_" + typ; }
+std::string dynamiczna(const std::string& typ) { return "test.dynamiczne::Cialo_" + typ; }
 
 RekordPrzeszkody rekord(int id, const std::string& klasa, double x, double y, double rot, double skala) {
     RekordPrzeszkody r;
@@ -195,6 +255,16 @@ SesjaWorkera::SesjaWorkera() {
 }
 
 ScenaFizyki& SesjaWorkera::scena() { return worker_->scenaFizyki(); }
+
+platform::physics::Body* SesjaWorkera::cialo(const std::string& nazwa) {
+    for (platform::physics::Body* b : scena().space().bodies()) {
+        const Obiekt_Fizyczny* o = Obiekt_Fizyczny::zCiala(*b);
+        if (o && o->nazwa == nazwa) {
+            return b;
+        }
+    }
+    return nullptr;
+}
 
 void SesjaWorkera::wyslij(int code, std::initializer_list<double> values) {
     platform::Message m;
@@ -222,6 +292,12 @@ void SesjaWorkera::dodajSile(int id, const std::string& klasa, double x, double 
     platform::ByteBuffer b;
     Rekordy::zapiszSile(b, id, klasa, x, y);
     wyslijRekord(MessageType::ADD_FORCE, b);
+}
+
+void SesjaWorkera::ustawSile(int id, double x, double y, double rot) {
+    platform::ByteBuffer b;
+    Rekordy::zapiszPozycjeSily(b, {id, x, y, rot});
+    wyslijRekord(MessageType::UPDATE_FORCE, b);
 }
 
 std::vector<platform::Message> SesjaWorkera::odbierz() {

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace platform::physics {
+class Body;
+}
+
 // Small element and force kinds registered for the worker tests only.
 namespace rodzaje {
 inline const std::string PILKA = "com.zembrikon.elementy.dynamiczne::Pilka";
@@ -23,9 +27,16 @@ inline const std::string WAHADLO = "test.dynamiczne::Wahadlo";    // hangs from 
 inline const std::string ZLE_WIAZANIE = "test.dynamiczne::ZleWiazanie";  // its link adds a joint, then throws
 inline const std::string SPREZYNA = "test.sily.Sprezyna";         // kinematic box, throws what touches it up
 inline const std::string POLE = "test.sily.Pole";                 // shapeless; counts its deformer builds
+inline const std::string STALOWA = "test.dynamiczne::Stalowa";    // dynamic 20 x 20 steel box
+// Dynamic steel "przeszkoda-dynamiczna" 20 x 20 that owns one link body
+// (dynamic, steel, "dynamiczna", named "ogniwo") 40 px below it: in the space,
+// never in the element list, as the links of ropes and chains are.
+inline const std::string Z_OGNIWEM = "test.dynamiczne::ZOgniwem";
 
 // A kinematic 20 x 20 box of the given typ whose update moves it 10 px right.
 std::string ruchoma(const std::string& typ);
+// A dynamic 20 x 20 box of the given typ, not steel.
+std::string dynamiczna(const std::string& typ);
 inline const std::vector<std::string> TYPY = {"przeszkoda", "statyk", "dynamiczna", "przeszkoda-dynamiczna", "noHit"};
 
 void zarejestruj();
@@ -43,11 +54,15 @@ public:
     void wyslijRekord(int code, const platform::ByteBuffer& rekord);
     void zbuduj(const std::vector<RekordPrzeszkody>& rekordy, double wysokosc = 480);
     void dodajSile(int id, const std::string& klasa, double x, double y);
+    // UPDATE_FORCE: the force's new pose (the rotation travels as a 32-bit float).
+    void ustawSile(int id, double x, double y, double rot);
     // Every report sent since the last call.
     std::vector<platform::Message> odbierz();
     std::vector<int> kody();
 
     SimulationWorker& worker() { return *worker_; }
+    // The first body in the space whose object is named `nazwa`.
+    platform::physics::Body* cialo(const std::string& nazwa);
     ScenaFizyki& scena();
 
     std::shared_ptr<platform::Channel> doMain = std::make_shared<platform::Channel>();

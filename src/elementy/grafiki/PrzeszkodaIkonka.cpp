@@ -1,7 +1,6 @@
 #include "elementy/grafiki/PrzeszkodaIkonka.h"
 
 #include "core/SoundDzwiek.h"
-#include "managers/GameSound.h"
 #include "elementy/Tekstury.h"
 #include "managers/SoundManager.h"
 #include "platform/assets/AssetManager.h"
@@ -10,7 +9,6 @@
 #include "platform/tween/Juggler.h"
 
 #include <optional>
-#include <sstream>
 
 PrzeszkodaIkonka::PrzeszkodaIkonka(std::uint32_t ilePkt, const std::string& nazwaTekstury, std::string efekt,
                                    std::string dzwiek, double glosnosc)
@@ -28,20 +26,13 @@ void PrzeszkodaIkonka::boom() {
         grafika->destroy();
         grafika = nullptr;
     }
-    platform::AssetManager* assets = platform::AssetManager::current();
-    if (const pugi::xml_document* xml = assets ? assets->particleConfig(efekt_) : nullptr) {
-        std::ostringstream tekst;
-        xml->save(tekst);
-        if (std::optional<platform::ParticleConfig> c = platform::ParticleConfig::parse(tekst.str(), efekt_)) {
-            platform::ParticleSystem* s = addChild(
-                std::make_unique<platform::ParticleSystem>(*c, [](const std::string& n) { return tekstura(n); }));
-            platform::Juggler::main().add(*s);
-            s->emit();
-        }
+    if (std::optional<platform::ParticleConfig> c = konfiguracjaCzasteczek(efekt_)) {
+        platform::ParticleSystem* s = addChild(
+            std::make_unique<platform::ParticleSystem>(*c, [](const std::string& n) { return tekstura(n); }));
+        platform::Juggler::main().add(*s);
+        s->emit();
     }
-    SoundManager& dzwieki = SoundManager::instance();
-    if (assets)
-        if (auto clip = assets->sound(dzwiek_)) dzwieki.addSound(dzwiek_, GameSound(std::make_shared<SoundDzwiek>(clip)));
-    dzwieki.playSound(dzwiek_, SoundManager::soundsVOL * glosnosc_);
+    SoundDzwiek::zarejestruj(dzwiek_);
+    SoundManager::instance().playSound(dzwiek_, SoundManager::soundsVOL * glosnosc_);
     platform::Juggler::main().delayedCall(3.0, [this] { destroy(); }, *this);
 }

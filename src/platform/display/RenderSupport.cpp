@@ -30,15 +30,27 @@ void RenderSupport::flush() {
     indices_.clear();
 }
 
-void RenderSupport::drawQuad(const Matrix& m, const Rectangle& r, std::uint32_t color, float alpha,
-                             SDL_Texture* texture, const SDL_FRect& uv, SDL_BlendMode blend) {
+namespace {
+
+SDL_Color vertexColor(std::uint32_t color, float alpha) {
+    return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color),
+            static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f))};
+}
+
+}  // namespace
+
+void RenderSupport::batchFor(SDL_Texture* texture, SDL_BlendMode blend) {
     if (texture != texture_ || blend != blend_) {
         flush();
         texture_ = texture;
         blend_ = blend;
     }
-    const SDL_Color c{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color),
-                      static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f))};
+}
+
+void RenderSupport::drawQuad(const Matrix& m, const Rectangle& r, std::uint32_t color, float alpha,
+                             SDL_Texture* texture, const SDL_FRect& uv, SDL_BlendMode blend) {
+    batchFor(texture, blend);
+    const SDL_Color c = vertexColor(color, alpha);
     const int base = static_cast<int>(vertices_.size());
     const float xs[4] = {r.x, r.right(), r.right(), r.x};
     const float ys[4] = {r.y, r.y, r.bottom(), r.bottom()};
@@ -49,6 +61,23 @@ void RenderSupport::drawQuad(const Matrix& m, const Rectangle& r, std::uint32_t 
         vertices_.push_back({{p.x, p.y}, c, {us[i], vs[i]}});
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void RenderSupport::drawPolygon(const Matrix& m, const Point* corners, int count, std::uint32_t color, float alpha,
+                                SDL_BlendMode blend) {
+    if (count < 3) return;
+    batchFor(nullptr, blend);
+    const SDL_Color c = vertexColor(color, alpha);
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < count; ++i) {
+        const Point p = m.apply(corners[i]);
+        vertices_.push_back({{p.x, p.y}, c, {0, 0}});
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + i);
+        indices_.push_back(base + i + 1);
+    }
 }
 
 bool RenderSupport::firstReport(const std::string& key) { return reported_.insert(key).second; }

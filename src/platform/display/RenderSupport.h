@@ -33,6 +33,11 @@ public:
     void drawQuad(const Matrix& matrix, const Rectangle& rect, std::uint32_t color, float alpha,
                   SDL_Texture* texture, const SDL_FRect& uv, SDL_BlendMode blend);
 
+    // A filled convex polygon, untextured, its corners in local space placed by
+    // `matrix` (drawn as a fan from the first corner).
+    void drawPolygon(const Matrix& matrix, const Point* corners, int count, std::uint32_t color, float alpha,
+                     SDL_BlendMode blend);
+
     // Clips drawing to a window-pixel rectangle, intersected with the current clip.
     void pushClip(const Rectangle& windowRect);
     void popClip();
@@ -44,6 +49,8 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    // Flushes first when the texture or blend mode changes.
+    void batchFor(SDL_Texture* texture, SDL_BlendMode blend);
     void applyClip();
 
     SDL_Renderer* renderer_;
