@@ -13,14 +13,16 @@ void skonczona(double v, const char* rekord, std::int32_t id, const char* pole) 
 
 }  // namespace
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 namespace {
 
+// Past the float range a value travels as an infinite float, which the
+// receiving side refuses; the cast itself would be undefined there.
 float naFloat(double v) {
-    return std::isnan(v) ? static_cast<float>(v) : static_cast<float>(std::clamp(v, -double(FLT_MAX), double(FLT_MAX)));
+    if (std::isfinite(v) && std::fabs(v) > double(FLT_MAX)) return (v > 0 ? HUGE_VALF : -HUGE_VALF);
+    return static_cast<float>(v);
 }
 
 }  // namespace

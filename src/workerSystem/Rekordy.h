@@ -39,7 +39,7 @@ struct PozycjaSily {
 class Rekordy {
 public:
     // A real as a record carries it: rounded to a 32-bit float (values beyond
-    // the float range at its ends). Both sides start from these values.
+    // the float range as infinities). Both sides start from these values.
     static double jakWRekordzie(double v);
 
     static void zapiszPrzeszkody(platform::ByteBuffer& bufor, std::span<const RekordPrzeszkody> przeszkody);

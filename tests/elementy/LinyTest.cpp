@@ -166,8 +166,8 @@ TEST_F(LinyNaPlanszy, ABoardWithARopeThatCannotBeTiedIsRefusedWithOneMessage) {
     }
 }
 
-// A worker given a rope that cannot be tied reports ERROR, builds the rest
-// and never reads a hook point out of range.
+// A worker given a rope that cannot be tied reports ERROR, leaves the rope's
+// owner out, builds the rest and never reads a hook point out of range.
 TEST(LinyWorker, ARopeToAMissingHookPointIsAnErrorNotACrash) {
     liny::zarejestruj();
     SesjaWorkera worker;
@@ -178,7 +178,8 @@ TEST(LinyWorker, ARopeToAMissingHookPointIsAnErrorNotACrash) {
     const auto raporty = worker.odbierz();
     ASSERT_EQ(raporty.size(), 1u);
     EXPECT_EQ(raporty[0].code, MessageType::ERROR);
-    EXPECT_EQ(worker.scena().przeszkody.size(), 3u);
+    ASSERT_EQ(worker.scena().przeszkody.size(), 2u);
+    EXPECT_EQ(worker.scena().przeszkody[1]->id, 4);
     worker.wyslij(MessageType::STEP);
     EXPECT_EQ(worker.kody(), std::vector<int>{MessageType::POSITIONS});
 }
