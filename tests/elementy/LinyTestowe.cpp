@@ -4,8 +4,6 @@
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/RejestrFizyki.h"
 #include "elementy/RejestrWidokow.h"
-#include "elementy/dynamiczne/Balon_powiazany_Fizyka.h"
-#include "elementy/dynamiczne/Balon_powiazany_Widok.h"
 #include "elementy/dynamiczne/Lancuch_Fizyka.h"
 #include "elementy/dynamiczne/Lancuch_Widok.h"
 #include "elementy/dynamiczne/Nosiciel_Fizyka.h"
@@ -231,9 +229,7 @@ void zarejestruj() {
 
 std::vector<Lina_Fizyka*> liny(Przeszkoda_Fizyka& element) {
     std::vector<Lina_Fizyka*> out;
-    if (auto* b = dynamic_cast<Balon_powiazany_Fizyka*>(&element)) {
-        if (b->sznurek) out.push_back(b->sznurek.get());
-    } else if (auto* n = dynamic_cast<Nosiciel_Fizyka*>(&element)) {
+    if (auto* n = dynamic_cast<Nosiciel_Fizyka*>(&element)) {
         for (const auto& l : n->liny) out.push_back(l.get());
     } else if (auto* o = dynamic_cast<Wlasciciel_Fizyka*>(&element)) {
         for (const auto& l : o->liny) out.push_back(l.get());
@@ -243,9 +239,7 @@ std::vector<Lina_Fizyka*> liny(Przeszkoda_Fizyka& element) {
 
 std::vector<Lina_Widok*> liny(Przeszkoda_Widok& element) {
     std::vector<Lina_Widok*> out;
-    if (auto* b = dynamic_cast<Balon_powiazany_Widok*>(&element)) {
-        if (b->sznurek) out.push_back(b->sznurek.get());
-    } else if (auto* n = dynamic_cast<Nosiciel_Widok*>(&element)) {
+    if (auto* n = dynamic_cast<Nosiciel_Widok*>(&element)) {
         out = n->liny;
     } else if (auto* o = dynamic_cast<Wlasciciel_Widok*>(&element)) {
         out = o->liny;
