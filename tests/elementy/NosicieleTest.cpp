@@ -5,6 +5,7 @@
 // rope culled against the window on a board wider than it.
 
 #include "LinyTestowe.h"
+#include "PlanszaZLinami.h"
 
 #include "Gizmaro.h"
 #include "core/Plansza.h"
@@ -36,25 +37,9 @@
 
 namespace {
 
-class NosicieleNaPlanszy : public testsupport::GameOnStage {
+class NosicieleNaPlanszy : public PlanszaZLinami {
 protected:
-    void SetUp() override {
-        GameOnStage::SetUp();
-        liny::zarejestruj();
-    }
-    Plansza& graj(unsigned nr) {
-        if (!game) {
-            loadBuiltAssets();
-            startGame("nosiciele.xml");
-        }
-        game->zmienEkran(Game::PLAY_SCREEN);
-        ekran = dynamic_cast<PlayScreen*>(game->aktualnyEkran());
-        ekran->planszaGry->wczytajPlansze(0, nr);
-        return *ekran->planszaGry;
-    }
-    std::vector<Lina_Widok*> linyWidoku(Plansza& p, int id) { return liny::liny(*p.przeszkody.at(id)); }
-
-    PlayScreen* ekran = nullptr;
+    NosicieleNaPlanszy() : PlanszaZLinami("nosiciele.xml") {}
 };
 
 }  // namespace
