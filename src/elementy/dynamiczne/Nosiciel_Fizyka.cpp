@@ -53,7 +53,7 @@ void Nosiciel_Fizyka::powiazObiekty(Przeszkoda_Fizyka* partner) {
 
 void Nosiciel_Fizyka::ustawWypor() {
     masaCalkowita = masa;
-    if (obiektPowiazany && opis.lina != OpisBalonu::Lina::Zwisajaca) masaCalkowita += opis.udzialPartnera * obiektPowiazany->masa;
+    if (obiektPowiazany) masaCalkowita += opis.udzialPartnera * obiektPowiazany->masa;
     for (const auto& lina : liny) masaCalkowita += opis.udzialSznurka * lina->ciezarCalego();
     impulsWyporu = cpvmult(silaWyporu, masaCalkowita);
 }
