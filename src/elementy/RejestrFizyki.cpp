@@ -5,6 +5,7 @@
 #include "elementy/dynamiczne/Balon_zielony_powiazany_Fizyka.h"
 #include "elementy/dynamiczne/Balon_zolty_powiazany_Fizyka.h"
 #include "elementy/dynamiczne/ChmuraKomin_Fizyka.h"
+#include "elementy/dynamiczne/Nosiciel_Fizyka.h"
 #include "elementy/dynamiczne/Pilka_Fizyka.h"
 #include "elementy/dynamiczne/Skrzynka_Fizyka.h"
 #include "elementy/sily/Magnes_Fizyka.h"
@@ -46,6 +47,12 @@ RejestrFizyki::RejestrFizyki() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_fioletowy_powiazany_Fizyka",
                            przeszkoda<Balon_fioletowy_powiazany_Fizyka>());
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_niebieski_Fizyka", przeszkoda<Balon_niebieski_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_bomb_Fizyka", przeszkoda<Balon_bomb_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_misiek_Fizyka", przeszkoda<Balon_misiek_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_misiek_chelm_Fizyka", przeszkoda<Balon_misiek_chelm_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zielony_lecacy_Fizyka", przeszkoda<Balon_zielony_lecacy_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Spadochron_Fizyka", przeszkoda<Spadochron_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Spadochron_TNT_Fizyka", przeszkoda<Spadochron_TNT_Fizyka>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](platform::physics::Space& space, SimulationWorker* worker, int id, double x,

@@ -7,6 +7,7 @@
 #include "elementy/dynamiczne/Balon_zielony_powiazany_Widok.h"
 #include "elementy/dynamiczne/Balon_zolty_powiazany_Widok.h"
 #include "elementy/dynamiczne/ChmuraKomin_Widok.h"
+#include "elementy/dynamiczne/Nosiciel_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
 #include "elementy/dynamiczne/Skrzynka_Widok.h"
 #include "elementy/grafiki/Balon_start.h"
@@ -55,6 +56,12 @@ RejestrWidokow::RejestrWidokow() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_fioletowy_powiazany_Widok",
                            przeszkoda<Balon_fioletowy_powiazany_Widok>());
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_niebieski_Widok", przeszkoda<Balon_niebieski_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_bomb_Widok", przeszkoda<Balon_bomb_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_misiek_Widok", przeszkoda<Balon_misiek_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_misiek_chelm_Widok", przeszkoda<Balon_misiek_chelm_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zielony_lecacy_Widok", przeszkoda<Balon_zielony_lecacy_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Spadochron_Widok", przeszkoda<Spadochron_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Spadochron_TNT_Widok", przeszkoda<Spadochron_TNT_Widok>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](std::int32_t id, double x, double y, double rot, double skala,

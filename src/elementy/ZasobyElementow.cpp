@@ -44,6 +44,12 @@ ZasobyGry elementy() {
     for (const OpisBalonu* b : {&Balony::zielony_powiazany(), &Balony::zolty_powiazany(),
                                 &Balony::fioletowy_powiazany(), &Balony::niebieski()})
         z.tekstury.push_back(b->tekstura);
+    // The carriers: picture or clip, own hook picture, hit sounds.
+    for (const OpisBalonu* b : Balony::nosiciele()) {
+        (b->fpsKlipu > 0 ? z.prefiksy : z.tekstury).push_back(b->tekstura);
+        if (!b->teksturaZaczepu.empty()) z.tekstury.push_back(b->teksturaZaczepu);
+        z.dzwieki.insert(z.dzwieki.end(), b->dzwiekiUderzen.begin(), b->dzwiekiUderzen.end());
+    }
     // Every scenery kind's picture and hook picture.
     for (const OpisScenografii& o : Scenografia::rodzaje()) {
         z.tekstury.push_back(o.tekstura);

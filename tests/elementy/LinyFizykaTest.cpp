@@ -99,9 +99,9 @@ TEST_F(LinyWScenie, TiedBalloonsLiftByTheirPartsRule) {
     };
     for (const Balon& b : {Balon{1, 2, 35}, Balon{3, 4, 33}}) {
         auto& balon = dynamic_cast<Balon_powiazany_Fizyka&>(element(b.id));
-        const double m = balon.masa, w = balon.sznurek->ciezarCalego();
+        const double m = balon.masa, w = balon.sznurek()->ciezarCalego();
         EXPECT_GT(w, 0);
-        EXPECT_DOUBLE_EQ(w, static_cast<double>(balon.sznurek->przeszkody.size()) * balon.sznurek->przeszkody[0]->masa);
+        EXPECT_DOUBLE_EQ(w, static_cast<double>(balon.sznurek()->przeszkody.size()) * balon.sznurek()->przeszkody[0]->masa);
         const double udzial = b.id == 3 ? 1.0 / 3.0 : 0.0;
         EXPECT_NEAR(balon.impulsWyporu.y, -b.wypor * (m + udzial * w), 1e-9);
         EXPECT_EQ(balon.impulsWyporu.x, 0);
@@ -111,7 +111,7 @@ TEST_F(LinyWScenie, TiedBalloonsLiftByTheirPartsRule) {
     kroki(N);
     for (const Balon& b : {Balon{1, 2, 35}, Balon{3, 4, 33}}) {
         const auto& balon = dynamic_cast<Balon_powiazany_Fizyka&>(element(b.id));
-        const double calosc = balon.masa + balon.sznurek->ciezarCalego() + element(b.partner).masa;
+        const double calosc = balon.masa + balon.sznurek()->ciezarCalego() + element(b.partner).masa;
         const double spodziewany = N * (10.0 * calosc + balon.impulsWyporu.y);
         EXPECT_NEAR(ped(b.id, b.partner), spodziewany, 1e-3 * std::fabs(spodziewany)) << b.id;
     }

@@ -3,6 +3,7 @@
 // real worker.
 
 #include "LinyTestowe.h"
+#include "PlanszaZLinami.h"
 
 #include "Gizmaro.h"
 #include "core/Plansza.h"
@@ -63,26 +64,9 @@ int ilePekniec(const platform::Sprite& warstwa) {
     return n;
 }
 
-class LinyNaPlanszy : public testsupport::GameOnStage {
+class LinyNaPlanszy : public PlanszaZLinami {
 protected:
-    void SetUp() override {
-        GameOnStage::SetUp();
-        liny::zarejestruj();
-    }
-    Plansza& graj(unsigned nr) {
-        if (!game) {
-            loadBuiltAssets();
-            startGame("liny.xml");
-        }
-        game->zmienEkran(Game::PLAY_SCREEN);
-        ekran = dynamic_cast<PlayScreen*>(game->aktualnyEkran());
-        ekran->planszaGry->wczytajPlansze(0, nr);
-        return *ekran->planszaGry;
-    }
-    // The element view `id`'s ropes.
-    std::vector<Lina_Widok*> linyWidoku(Plansza& p, int id) { return liny::liny(*p.przeszkody.at(id)); }
-
-    PlayScreen* ekran = nullptr;
+    LinyNaPlanszy() : PlanszaZLinami("liny.xml") {}
 };
 
 }  // namespace

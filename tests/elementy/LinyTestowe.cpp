@@ -4,10 +4,10 @@
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/RejestrFizyki.h"
 #include "elementy/RejestrWidokow.h"
-#include "elementy/dynamiczne/Balon_powiazany_Fizyka.h"
-#include "elementy/dynamiczne/Balon_powiazany_Widok.h"
 #include "elementy/dynamiczne/Lancuch_Fizyka.h"
 #include "elementy/dynamiczne/Lancuch_Widok.h"
+#include "elementy/dynamiczne/Nosiciel_Fizyka.h"
+#include "elementy/dynamiczne/Nosiciel_Widok.h"
 #include "elementy/dynamiczne/SznurekParabolaBalony_Fizyka.h"
 #include "elementy/dynamiczne/SznurekParabolaBalony_Widok.h"
 #include "elementy/dynamiczne/Sznurek_Fizyka.h"
@@ -229,8 +229,8 @@ void zarejestruj() {
 
 std::vector<Lina_Fizyka*> liny(Przeszkoda_Fizyka& element) {
     std::vector<Lina_Fizyka*> out;
-    if (auto* b = dynamic_cast<Balon_powiazany_Fizyka*>(&element)) {
-        if (b->sznurek) out.push_back(b->sznurek.get());
+    if (auto* n = dynamic_cast<Nosiciel_Fizyka*>(&element)) {
+        for (const auto& l : n->liny) out.push_back(l.get());
     } else if (auto* o = dynamic_cast<Wlasciciel_Fizyka*>(&element)) {
         for (const auto& l : o->liny) out.push_back(l.get());
     }
@@ -239,8 +239,8 @@ std::vector<Lina_Fizyka*> liny(Przeszkoda_Fizyka& element) {
 
 std::vector<Lina_Widok*> liny(Przeszkoda_Widok& element) {
     std::vector<Lina_Widok*> out;
-    if (auto* b = dynamic_cast<Balon_powiazany_Widok*>(&element)) {
-        if (b->sznurek) out.push_back(b->sznurek.get());
+    if (auto* n = dynamic_cast<Nosiciel_Widok*>(&element)) {
+        out = n->liny;
     } else if (auto* o = dynamic_cast<Wlasciciel_Widok*>(&element)) {
         out = o->liny;
     }

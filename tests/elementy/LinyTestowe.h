@@ -28,7 +28,8 @@ inline const std::string CIEZAREK = PAKIET + "Ciezarek";
 
 void zarejestruj();
 
-// The ropes an element owns, on either half (none for other kinds).
+// The ropes an element owns, on either half (none for other kinds): the
+// tied balloons, the carriers and the owners above.
 std::vector<Lina_Fizyka*> liny(Przeszkoda_Fizyka& element);
 std::vector<Lina_Widok*> liny(Przeszkoda_Widok& element);
 }  // namespace liny

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/Wek2.h"
 #include "platform/physics/Material.h"
 
 #include <chipmunk/chipmunk.h>
@@ -25,6 +26,32 @@ struct OpisBalonu {
     double ramieWyporu = 0.0;
     // Rotation given to the partner's hook picture (radians).
     double obrotZaczepuPartnera = 0.0;
+
+    // The carriers (bomb balloon, bear balloons, free balloon, parachutes).
+    enum class Lina { Parabola, Lancuch, Zwisajaca };
+    Lina lina = Lina::Parabola;
+    // Parabola ropes: 1, from hook point 0 to the partner's 0; 2 adds one
+    // from hook point 1 to the partner's 1.
+    unsigned iloscLin = 1;
+    std::string kolorLiny = "zolty";
+    std::string kolorZaczepuPartnera = "zolty";
+    // Share of the partner's mass that the lift carries.
+    double udzialPartnera = 0.0;
+    // Gives an explosive partner its carrier link and cuts its ropes at the
+    // explosive's end when it blows up.
+    bool nosiciel = false;
+    // Shows the partner's hook picture again when its ropes are reset.
+    bool zapalaZaczepPartnera = false;
+    // The culling passes show and hide the rope (not the bears' chains).
+    bool pokazujeLine = true;
+    std::string nazwa = "balon";
+    std::string rodzajMaterialu;  // "stal": magnets act on it
+    std::vector<std::string> dzwiekiUderzen;  // empty: the balloon's
+    std::string teksturaZaczepu;              // empty: the base's
+    Wek2 przesuniecieDlaGrafiki = Wek2(0.5, 5);
+    // Above 0: the picture is a frame clip of the textures whose names
+    // begin with `tekstura`, at this many frames per second.
+    double fpsKlipu = 0.0;
 };
 
 // The balloon family.
@@ -34,6 +61,18 @@ public:
     static const OpisBalonu& zolty_powiazany();
     static const OpisBalonu& fioletowy_powiazany();
     static const OpisBalonu& niebieski();
+    static const OpisBalonu& bomb();
+    static const OpisBalonu& misiek();
+    static const OpisBalonu& misiek_chelm();
+    static const OpisBalonu& zielony_lecacy();
+    static const OpisBalonu& spadochron();
+    static const OpisBalonu& spadochron_TNT();
+    // Every carrier kind, for the asset lists.
+    static const std::vector<const OpisBalonu*>& nosiciele();
+
+    // Throws std::invalid_argument naming both elements when a partner with
+    // `ilePunktow` hook points cannot take the kind's ropes.
+    static void sprawdzPartnera(const OpisBalonu& opis, int id, int idPartnera, std::size_t ilePunktow);
 
     static constexpr const char* DZWIEK_UDERZENIA = "22130319_balon";
 };
