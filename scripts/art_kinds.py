@@ -65,11 +65,16 @@ def draw_beams_and_hooks():
     b += path("M9,31 Q10,35 12,33", stroke=INK, sw=1.2)
     b += circle(10, 8, 3, fill=INK, op=0.6)
     svg("kinds/hak.svg", 20, 40, b, d)
-    # hinged flaps: a knuckle and a bar (the left bar reaches past its box, as its outline does)
+    # hinged flaps: a round knuckle at one end of a bar, turning about the rivet where the two meet. The
+    # rivet (the body's pin) is drawn 17 px left (left flap) or right (right flap) of the picture's centre,
+    # at half its height; the rest follows the flap's outline, shifted into the 73-px picture.
     d = lin("zw", [(0, "#ffe56a"), (1, "#d99b00")])
-    b = rect(14, 8, 28.5, 9, 3, fill="url(#zw)", stroke=INK, sw=1.8) + circle(21.5, 12, 9.5, fill=STEEL[1], stroke=INK, sw=2) + \
-        circle(21.5, 12, 3.5, fill=STEEL[0], stroke=INK, sw=1.3)
-    svg("kinds/zawias_L.svg", 43, 24, b, d)
-    b = rect(1, 7.5, 64, 9, 3, fill="url(#zw)", stroke=INK, sw=1.8) + circle(66, 11.5, 9.5, fill=STEEL[1], stroke=INK, sw=2) + \
-        circle(66, 11.5, 3.5, fill=STEEL[0], stroke=INK, sw=1.3)
-    svg("kinds/zawias_P.svg", 77, 23, b, d)
+    def flap(w, h, dx, bar, knuckle, pin):
+        x0, x1, y0, y1 = bar
+        b = rect(x0 + dx, y0, x1 - x0, y1 - y0, 4, fill="url(#zw)", stroke=INK, sw=1.8)
+        b += circle(knuckle[0] + dx, knuckle[1], 9.3, fill=STEEL[1], stroke=INK, sw=2)
+        b += circle(knuckle[0] + dx, knuckle[1], 3.2, fill=STEEL[0], stroke=INK, sw=1.2)
+        b += circle(pin[0] + dx, pin[1], 2.4, fill=STEEL[2], stroke=INK, sw=1.1)
+        return b
+    svg("kinds/zawias_L.svg", 73, 24, flap(73, 24, -2, (19, 49, 5.5, 18.5), (12, 12), (21.5, 12)), d)
+    svg("kinds/zawias_P.svg", 73, 23, flap(73, 23, 15, (10, 40, 5, 18), (48, 11.5), (38.5, 11.5)), d)

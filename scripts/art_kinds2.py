@@ -8,7 +8,8 @@ def draw_moving_clouds():
     circles = [(60, 45, 30), (30, 52, 22), (96, 46, 26), (118, 56, 11), (48, 18, 14)]
     d, b = cloud_body(135, 80, circles, [(8, 45, 116, 27, 10)])
     svg("kinds/chmura_podZaczep_1.svg", 135, 80, b, d)
-    svg("kinds/linka3.svg", 3, 100, line(1.5, 0, 1.5, 100, stroke=INK, sw=1.6) + line(1.5, 0, 1.5, 100, stroke="#d9b36c", sw=0.8))
+    # a line 100 px long along x, laid by its top-left corner
+    svg("kinds/linka3.svg", 100, 3, line(0, 1.5, 100, 1.5, stroke=INK, sw=1.6) + line(0, 1.5, 100, 1.5, stroke="#d9b36c", sw=0.8))
     # smoke cloud of the chimney
     d = ulin("sm", [(0, "#f4f4f4"), (1, "#b9bec6")], 0, 0, 0, 75)
     b = blob([(28, 44, 22), (55, 32, 26), (82, 44, 22), (55, 52, 20)], "url(#sm)")

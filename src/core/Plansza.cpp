@@ -350,7 +350,12 @@ std::string Plansza::powiazPrzeszkody() {
     for (Przeszkoda_Widok* w : widoki) {
         if (w->getIdObiektPowiazany() <= 0) continue;
         auto partner = przeszkody.find(w->getIdObiektPowiazany());
-        if (partner == przeszkody.end()) continue;
+        if (partner == przeszkody.end()) {
+            if (w->wisiNaPartnerze())
+                return "element " + std::to_string(w->id) + " hangs from element " +
+                       std::to_string(w->getIdObiektPowiazany()) + ", which is not on the board";
+            continue;
+        }
         try {
             w->powiazObiekty(partner->second);
         } catch (const std::exception& e) {

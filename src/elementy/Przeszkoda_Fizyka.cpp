@@ -5,6 +5,8 @@
 #include "workerSystem/SimulationWorker.h"
 
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 Przeszkoda_Fizyka::Przeszkoda_Fizyka(SimulationWorker* simulationWorker, int id, double x, double y, double rotation,
                                      double skala)
@@ -37,6 +39,11 @@ void Przeszkoda_Fizyka::resetHitow() {
 
 void Przeszkoda_Fizyka::reset(platform::physics::Space& space) {
     usunCialo();
+    zatrzymajNaStarcie();
+    space.add(body);
+}
+
+void Przeszkoda_Fizyka::zatrzymajNaStarcie() {
     polozenieIKat(posX, posY, posRot);
     body.setVelocity(cpvzero);
     body.setAngularVelocity(0.0);
@@ -45,7 +52,6 @@ void Przeszkoda_Fizyka::reset(platform::physics::Space& space) {
     for (const auto& shape : body.shapes()) {
         cpShapeSetSurfaceVelocity(shape->raw(), cpvzero);
     }
-    space.add(body);
 }
 
 void Przeszkoda_Fizyka::odpalAkcje() {
@@ -93,4 +99,17 @@ void Przeszkoda_Fizyka::ustawPunktyZaczepu(const std::vector<Wek2>& punkty) {
     for (const Wek2& p : punkty) {
         pktZaczepu.push_back(cpv(p.x, p.y));
     }
+}
+
+cpVect Przeszkoda_Fizyka::punktZaczepu(std::size_t nr) const {
+    if (nr >= pktZaczepu.size()) {
+        throw std::out_of_range("element " + std::to_string(id) + " has no hook point " + std::to_string(nr) +
+                                " (it has " + std::to_string(pktZaczepu.size()) + ")");
+    }
+    return pktZaczepu[nr];
+}
+
+double Przeszkoda_Fizyka::odlegloscZaczepow(const Przeszkoda_Fizyka& a, const Przeszkoda_Fizyka& b, cpVect pa,
+                                            cpVect pb) {
+    return cpvdist(a.body.localToWorld(pa), b.body.localToWorld(pb));
 }

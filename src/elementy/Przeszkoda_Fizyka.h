@@ -25,6 +25,9 @@ public:
     virtual void resetHitow();
     // Back to the start pose with every velocity zeroed, into `space`.
     virtual void reset(platform::physics::Space& space);
+    // The body at its start pose with every velocity, force and torque zeroed,
+    // wherever it is.
+    void zatrzymajNaStarcie();
     virtual void odpalAkcje();
     virtual void wykonajAkcje();
     virtual void resetElementowPowiazanych(platform::physics::Space* space);
@@ -43,6 +46,12 @@ public:
     static double rad2deg(double radians);
     // pktZaczepu := `punkty` (a kind's list of PunktyZaczepu).
     void ustawPunktyZaczepu(const std::vector<Wek2>& punkty);
+    // Hook point `nr`; throws std::out_of_range naming the element when it
+    // has no such point.
+    cpVect punktZaczepu(std::size_t nr) const;
+    // How far apart point `pa` of `a` and point `pb` of `b` are on the board,
+    // at the bodies' current poses.
+    static double odlegloscZaczepow(const Przeszkoda_Fizyka& a, const Przeszkoda_Fizyka& b, cpVect pa, cpVect pb);
 
     int id = 0;
     double skala = 1.0;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 Przeszkoda_Widok::Przeszkoda_Widok(std::int32_t id, double x, double y, double rotation, double skala)
     : id(id), posX(x), posY(y), posRot(rotation) {
@@ -143,3 +145,17 @@ void Przeszkoda_Widok::pokazGrafike() {
 void Przeszkoda_Widok::setIdObiektPowiazany(double v) { idObiektPowiazany = Konwersja::naInt32(v); }
 
 double Przeszkoda_Widok::deg2rad(double degrees) { return degrees / 180.0 * std::numbers::pi; }
+
+Wek2 Przeszkoda_Widok::punktZaczepu(std::size_t nr) const {
+    if (nr >= pktZaczepu.size()) {
+        throw std::out_of_range("element " + std::to_string(id) + " has no hook point " + std::to_string(nr) +
+                                " (it has " + std::to_string(pktZaczepu.size()) + ")");
+    }
+    return pktZaczepu[nr];
+}
+
+Wek2 Przeszkoda_Widok::naPlanszy(Wek2 a) const {
+    const double r = rotation();
+    const double c = std::cos(r), s = std::sin(r);
+    return Wek2(x() + a.x * c - a.y * s, y() + a.x * s + a.y * c);
+}

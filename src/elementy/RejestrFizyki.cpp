@@ -1,6 +1,12 @@
 #include "elementy/RejestrFizyki.h"
 
 #include "elementy/dynamiczne/Balon_fioletowy_powiazany_Fizyka.h"
+#include "elementy/dynamiczne/Belka_stalowa_Fizyka.h"
+#include "elementy/dynamiczne/Belka_stalowa_krotka_Fizyka.h"
+#include "elementy/dynamiczne/Hak_Fizyka.h"
+#include "elementy/dynamiczne/Zaczep_start_L_Fizyka.h"
+#include "elementy/dynamiczne/Zaczep_start_P_Fizyka.h"
+#include "elementy/dynamiczne/Chmura_podZaczep_1_Fizyka.h"
 #include "elementy/dynamiczne/Balon_niebieski_Fizyka.h"
 #include "elementy/dynamiczne/Balon_zielony_powiazany_Fizyka.h"
 #include "elementy/dynamiczne/Balon_zolty_powiazany_Fizyka.h"
@@ -53,6 +59,12 @@ RejestrFizyki::RejestrFizyki() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zielony_lecacy_Fizyka", przeszkoda<Balon_zielony_lecacy_Fizyka>());
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Spadochron_Fizyka", przeszkoda<Spadochron_Fizyka>());
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Spadochron_TNT_Fizyka", przeszkoda<Spadochron_TNT_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Belka_stalowa_Fizyka", przeszkoda<Belka_stalowa_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Belka_stalowa_krotka_Fizyka", przeszkoda<Belka_stalowa_krotka_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Hak_Fizyka", przeszkoda<Hak_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Zaczep_start_L_Fizyka", przeszkoda<Zaczep_start_L_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Zaczep_start_P_Fizyka", przeszkoda<Zaczep_start_P_Fizyka>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Chmura_podZaczep_1_Fizyka", przeszkoda<Chmura_podZaczep_1_Fizyka>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](platform::physics::Space& space, SimulationWorker* worker, int id, double x,

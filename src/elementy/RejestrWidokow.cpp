@@ -3,6 +3,12 @@
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/Sila_Widok.h"
 #include "elementy/dynamiczne/Balon_fioletowy_powiazany_Widok.h"
+#include "elementy/dynamiczne/Belka_stalowa_Widok.h"
+#include "elementy/dynamiczne/Belka_stalowa_krotka_Widok.h"
+#include "elementy/dynamiczne/Hak_Widok.h"
+#include "elementy/dynamiczne/Zaczep_start_L_Widok.h"
+#include "elementy/dynamiczne/Zaczep_start_P_Widok.h"
+#include "elementy/dynamiczne/Chmura_podZaczep_1_Widok.h"
 #include "elementy/dynamiczne/Balon_niebieski_Widok.h"
 #include "elementy/dynamiczne/Balon_zielony_powiazany_Widok.h"
 #include "elementy/dynamiczne/Balon_zolty_powiazany_Widok.h"
@@ -62,6 +68,12 @@ RejestrWidokow::RejestrWidokow() {
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Balon_zielony_lecacy_Widok", przeszkoda<Balon_zielony_lecacy_Widok>());
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Spadochron_Widok", przeszkoda<Spadochron_Widok>());
     przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Spadochron_TNT_Widok", przeszkoda<Spadochron_TNT_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Belka_stalowa_Widok", przeszkoda<Belka_stalowa_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Belka_stalowa_krotka_Widok", przeszkoda<Belka_stalowa_krotka_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Hak_Widok", przeszkoda<Hak_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Zaczep_start_L_Widok", przeszkoda<Zaczep_start_L_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Zaczep_start_P_Widok", przeszkoda<Zaczep_start_P_Widok>());
+    przeszkody.zarejestruj("com.zembrikon.elementy.dynamiczne::Chmura_podZaczep_1_Widok", przeszkoda<Chmura_podZaczep_1_Widok>());
     for (const OpisScenografii& opis : Scenografia::rodzaje()) {
         przeszkody.zarejestruj(Scenografia::PAKIET + opis.rodzaj + std::string(SUFIKS),
                                [&opis](std::int32_t id, double x, double y, double rot, double skala,

@@ -6,16 +6,6 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-
-Wek2 naPlanszy(const Przeszkoda_Widok& w, Wek2 a) {
-    const double r = w.rotation();
-    const double c = std::cos(r), s = std::sin(r);
-    return Wek2(w.x() + a.x * c - a.y * s, w.y() + a.x * s + a.y * c);
-}
-
-}  // namespace
-
 Lacznik_Widok::Lacznik_Widok(Przeszkoda_Widok* cialo1, Przeszkoda_Widok* cialo2, Wek2 anchor1, Wek2 anchor2,
                              const std::string& tekstura, double dzielnik, double cwiercObrotu)
     : cialo1(cialo1), cialo2(cialo2), anchor1(anchor1), anchor2(anchor2), dzielnik(dzielnik),
@@ -26,8 +16,8 @@ Lacznik_Widok::Lacznik_Widok(Przeszkoda_Widok* cialo1, Przeszkoda_Widok* cialo2,
 }
 
 void Lacznik_Widok::uloz() {
-    const Wek2 a = naPlanszy(*cialo1, anchor1);
-    const Wek2 b = naPlanszy(*cialo2, anchor2);
+    const Wek2 a = cialo1->naPlanszy(anchor1);
+    const Wek2 b = cialo2->naPlanszy(anchor2);
     const double dx = a.x - b.x, dy = a.y - b.y;
     setPosition(static_cast<float>(a.x), static_cast<float>(a.y));
     setRotation(static_cast<float>(cwiercObrotu_ + std::atan2(dy, dx)));

@@ -32,11 +32,8 @@ Lina_Fizyka::Lina_Fizyka(SimulationWorker* simulationWorker, Przeszkoda_Fizyka* 
 Lina_Fizyka::~Lina_Fizyka() { jointy.clear(); }
 
 Wek2 Lina_Fizyka::punktZaczepu(const Przeszkoda_Fizyka& element, unsigned nr) {
-    if (nr >= element.pktZaczepu.size()) {
-        throw std::out_of_range("rope: element " + std::to_string(element.id) + " has no hook point " +
-                                std::to_string(nr) + " (it has " + std::to_string(element.pktZaczepu.size()) + ")");
-    }
-    return Wek2(element.pktZaczepu[nr].x, element.pktZaczepu[nr].y);
+    const cpVect p = element.punktZaczepu(nr);
+    return Wek2(p.x, p.y);
 }
 
 PozaStartowa Lina_Fizyka::poza(const Przeszkoda_Fizyka& element) { return {element.posX, element.posY, element.posRot}; }

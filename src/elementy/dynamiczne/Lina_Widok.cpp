@@ -19,13 +19,7 @@ Lina_Widok::~Lina_Widok() { platform::Juggler::main().removeDelayedCall(naprawa_
 
 PozaStartowa Lina_Widok::poza(const Przeszkoda_Widok& e) { return {e.posX, e.posY, e.posRot}; }
 
-Wek2 Lina_Widok::punktZaczepu(const Przeszkoda_Widok& e, unsigned nr) {
-    if (nr >= e.pktZaczepu.size()) {
-        throw std::out_of_range("element " + std::to_string(e.id) + " has no hook point " + std::to_string(nr) +
-                                " (it has " + std::to_string(e.pktZaczepu.size()) + ")");
-    }
-    return e.pktZaczepu[nr];
-}
+Wek2 Lina_Widok::punktZaczepu(const Przeszkoda_Widok& e, unsigned nr) { return e.punktZaczepu(nr); }
 
 void Lina_Widok::sprawdzIdy(const UkladLiny& uklad) const {
     for (const UkladLiny::Ogniwo& o : uklad.ogniwa) plansza.sprawdzIdOgniwa(o.id);

@@ -120,6 +120,10 @@ void Body::setAngle(double radians) {
 void Body::setPose(cpVect position, double radians) {
     finite(position, "Body position");
     finite(radians, "Body angle");
+    // The engine turns a body about its centre of gravity: the position is
+    // set at angle 0, as a new body's is, so that a pose set again after the
+    // body has turned puts it exactly where it was first put.
+    cpBodySetAngle(body_, 0.0);
     cpBodySetPosition(body_, position);
     cpBodySetAngle(body_, radians);
     reindexStatic();

@@ -65,6 +65,7 @@ public:
     void applyImpulse(cpVect impulse);
     void applyImpulseAtWorldPoint(cpVect impulse, cpVect point);
     cpVect localToWorld(cpVect local) const { return cpBodyLocalToWorld(body_, local); }
+    cpVect worldToLocal(cpVect world) const { return cpBodyWorldToLocal(body_, world); }
 
     Space* space() const { return space_; }
     void* userData() const { return userData_; }

@@ -4,6 +4,8 @@
 #include "platform/physics/Finite.h"
 #include "platform/physics/Space.h"
 
+#include <chipmunk/chipmunk_structs.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -107,6 +109,16 @@ void Joint::forgetBody(Body& body) {
     }
     if (b_ == &body) {
         b_ = nullptr;
+    }
+}
+
+void Joint::forgetImpulse() {
+    if (cpConstraintIsPinJoint(constraint_)) {
+        reinterpret_cast<cpPinJoint*>(constraint_)->jnAcc = 0;
+    } else if (cpConstraintIsSlideJoint(constraint_)) {
+        reinterpret_cast<cpSlideJoint*>(constraint_)->jnAcc = 0;
+    } else if (cpConstraintIsPivotJoint(constraint_)) {
+        reinterpret_cast<cpPivotJoint*>(constraint_)->jAcc = cpvzero;
     }
 }
 

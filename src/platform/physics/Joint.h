@@ -61,6 +61,9 @@ private:
     Joint(Body& a, Body& b, cpConstraint* constraint, cpVect anchorA, cpVect anchorB, double min, double max);
     static void holdTaut(cpConstraint* c, cpSpace* space);
     static void restoreLength(cpConstraint* c, cpSpace* space);
+    // The impulse the solver carried from step to step is dropped, so that a
+    // joint entering a new space solves as it did when it was new.
+    void forgetImpulse();
     void forgetBody(Body& body);
 
     Body* a_;

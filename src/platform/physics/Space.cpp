@@ -161,6 +161,7 @@ void Space::applySolver(Joint& joint) const {
 
 void Space::enterSolver(Joint& joint) {
     joint.waiting_ = false;
+    joint.forgetImpulse();
     applySolver(joint);
     cpSpaceAddConstraint(space_, joint.raw());
     joints_.push_back(&joint);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "elementy/dynamiczne/Belka_Widok.h"
+
+// The long steel beam.
+class Belka_stalowa_Widok : public Belka_Widok {
+public:
+    Belka_stalowa_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
+                        std::int32_t idObiektPowiazany = -1)
+        : Belka_Widok(Belki::stalowa(), id, posX, posY, kat, skala, warstwa, idObiektPowiazany) {}
+};
