@@ -334,3 +334,23 @@ TEST(WiszaceWorker, ABeamToAMissingHookPointIsAnErrorNotACrash) {
     worker.wyslij(MessageType::STEP);
     EXPECT_EQ(worker.kody(), std::vector<int>{MessageType::POSITIONS});
 }
+
+// Magnets act on the beams as steel and leave the hinges alone: one update of
+// a magnet between the short beam and the right hinge changes the beam's
+// velocity and not the hinge's.
+TEST_F(WiszaceNaPlanszy, AMagnetPullsABeamAndNotAHinge) {
+    Plansza& p = graj(1);
+    zbudujWorkera(p);
+    worker.dodajSile(100, "com.zembrikon.elementy.sily.Magnes", 470, 265);
+    ASSERT_TRUE(worker.kody().empty());
+    auto& belka = fizyka<Belka_Fizyka>(6).body;
+    auto& zawias = fizyka<Zaczep_start_Fizyka>(8).body;
+    ASSERT_LT(cpvdist(belka.position(), cpv(470, 265)), 120);
+    ASSERT_LT(cpvdist(zawias.position(), cpv(470, 265)), 120);
+    belka.setVelocity(cpvzero);
+    zawias.setVelocity(cpvzero);
+    worker.scena().sily.at(100)->update();
+    EXPECT_GT(cpvlength(belka.velocity()), 0.0) << "the beam is steel";
+    EXPECT_EQ(zawias.velocity().x, 0.0) << "the hinge is not";
+    EXPECT_EQ(zawias.velocity().y, 0.0);
+}
