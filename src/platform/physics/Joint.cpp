@@ -12,6 +12,18 @@
 
 namespace platform::physics {
 
+namespace {
+
+// The engine keeps a body's joints in a list threaded through both ends: a
+// joint from a body to itself corrupts it.
+void requireTwoBodies(const Body& a, const Body& b) {
+    if (&a == &b) {
+        throw std::invalid_argument("Joint: a joint ties two different bodies, not a body to itself");
+    }
+}
+
+}  // namespace
+
 Joint::Joint(Body& a, Body& b, cpConstraint* constraint, cpVect anchorA, cpVect anchorB, double min, double max)
     : a_(&a), b_(&b), constraint_(constraint), anchorA_(anchorA), anchorB_(anchorB), min_(min), max_(max) {
     cpConstraintSetUserData(constraint_, this);
@@ -20,6 +32,7 @@ Joint::Joint(Body& a, Body& b, cpConstraint* constraint, cpVect anchorA, cpVect 
 }
 
 std::unique_ptr<Joint> Joint::distance(Body& a, Body& b, cpVect anchorA, cpVect anchorB, double min, double max) {
+    requireTwoBodies(a, b);
     finite(anchorA, "Joint anchor A");
     finite(anchorB, "Joint anchor B");
     finiteNotNegative(min, "Joint minimum length");
@@ -61,6 +74,7 @@ void Joint::restoreLength(cpConstraint* c, cpSpace*) {
 }
 
 std::unique_ptr<Joint> Joint::pivot(Body& a, Body& b, cpVect anchorA, cpVect anchorB) {
+    requireTwoBodies(a, b);
     finite(anchorA, "Joint anchor A");
     finite(anchorB, "Joint anchor B");
     return std::unique_ptr<Joint>(new Joint(a, b, cpPivotJointNew2(a.raw(), b.raw(), anchorA, anchorB), anchorA, anchorB, 0, 0));

@@ -398,6 +398,20 @@ TEST(PhysicsSpace, AJointAddedBeforeItsBodiesWaitsForThemAndOneAcrossSpacesIsRef
     EXPECT_TRUE(space.waitingJoints().empty());
 }
 
+// A joint from a body to itself is refused when it is made (the engine's
+// joint lists cannot hold one: removing it later crashed inside the engine).
+TEST(PhysicsJoint, ABodyIsNeverJoinedToItself) {
+    Space space({0, 600});
+    Body body;
+    body.addCircle(5, cpvzero, Material{});
+    body.build(BodyType::Dynamic);
+    space.add(body);
+    EXPECT_THROW(Joint::distance(body, body, cpvzero, cpv(5, 0), 1, 1), std::invalid_argument);
+    EXPECT_THROW(Joint::distance(body, body, cpvzero, cpv(5, 0), 1, 4), std::invalid_argument);
+    EXPECT_THROW(Joint::pivot(body, body, cpvzero, cpvzero), std::invalid_argument);
+    EXPECT_NO_THROW(space.step(kDt));
+}
+
 // A box at rest on a slope (static friction 0.8, dynamic 0.3 between them):
 // static friction holds it where the slope is below atan 0.8, and past that
 // it slides as dynamic friction gives: a = g (sin t - 0.3 cos t). The same
