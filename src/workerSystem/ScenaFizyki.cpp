@@ -103,6 +103,10 @@ void ScenaFizyki::powiazPrzeszkody() {
             }
         }
     }
+    // What stays forgets the partners that leave (a carrier links its explosive back to itself).
+    for (const auto& element : przeszkody) {
+        if (element->obiektPowiazany && odrzucone.count(element->obiektPowiazany->id)) element->obiektPowiazany = nullptr;
+    }
     std::erase_if(przeszkody, [&](const auto& element) { return odrzucone.count(element->id) > 0; });
 }
 
