@@ -3,6 +3,8 @@
 import os, re, sys, math, subprocess, glob, base64
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "art")
+if len(sys.argv) > 1 and sys.argv[1].startswith("-"):
+    sys.exit("usage: preview.py [OUT_DIR [SCALE]]")
 OUT = sys.argv[1] if len(sys.argv) > 1 else "/tmp/artpreview"
 SCALE = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
 os.makedirs(OUT, exist_ok=True)
