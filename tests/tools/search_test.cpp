@@ -81,3 +81,64 @@ TEST(Search, AttemptsEndAsFreshReplaysDoAndCarryNothingOver) {
     EXPECT_EQ(f.tried, s->forces.size() == 1 ? 27 : 125);
     EXPECT_GE(f.won, 1);
 }
+
+// Along a path every force is tried at rotations from -1.4 to 1.4 rad; the
+// slowing field, which acts alike at every rotation, only at 0.
+TEST(Search, RotationsTriedAlongThePath) {
+    struct Przypadek {
+        const char* klasa;
+        double krok;
+        std::vector<double> obroty;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"Sprezyna", 0.7, {-1.4, -0.7, 0.0, 0.7, 1.4}},
+        {"Wiatrak", 1.4, {-1.4, 0.0, 1.4}},
+        {"Magnes", 0.2, {-1.4, -1.2, -1.0, -0.8, -0.6, -0.4, -0.2, 0.0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.2, 1.4}},
+        {"Spowalniacz", 0.2, {0.0}},
+    };
+    for (const Przypadek& p : przypadki) {
+        const std::vector<double> r = Search::rotations(p.klasa, p.krok);
+        ASSERT_EQ(r.size(), p.obroty.size()) << p.klasa;
+        for (std::size_t i = 0; i < r.size(); ++i) EXPECT_NEAR(r[i], p.obroty[i], 1e-9) << p.klasa << " " << i;
+    }
+}
+
+// What the search relies on for the slowing field: a recorded solution with
+// one ends alike with the field turned.
+TEST(Search, SlowingFieldTurnedEndsAlike) {
+    std::optional<SolutionFile> s;
+    for (const fs::path& p : SolutionFile::list(kSolutions)) {
+        s = SolutionFile::read(p);
+        if (s && std::any_of(s->forces.begin(), s->forces.end(),
+                             [](const SolutionFile::Force& f) { return f.klasa == "Spowalniacz"; }))
+            break;
+        s.reset();
+    }
+    if (!s) GTEST_SKIP() << "no recorded solution with a slowing field";
+
+    WorkerPool::Options o;
+    o.set = s->set;
+    o.board = s->board;
+    o.workers = 1;
+    o.assets = (fs::path(GIZMARO_BUILD_DIR) / "assets").string();
+    WorkerPool pool(o);
+    ASSERT_TRUE(pool.ok());
+
+    std::vector<Playtester::Attempt> proby;
+    for (double obrot : {0.0, 1.2, -2.5}) {
+        Playtester::Attempt a;
+        a.id = static_cast<long>(proby.size());
+        a.forces = s->forces;
+        for (auto& f : a.forces)
+            if (f.klasa == "Spowalniacz") f.rot = obrot;
+        a.maxFrames = s->maxFrames;
+        proby.push_back(a);
+    }
+    const std::vector<Playtester::Result> r = pool.play(proby);
+    ASSERT_EQ(r.size(), proby.size());
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_TRUE(r[i].placed && r[i].won) << i;
+        EXPECT_EQ(r[i].frames, r[0].frames) << i;
+        EXPECT_EQ(r[i].score, r[0].score) << i;
+    }
+}

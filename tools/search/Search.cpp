@@ -89,15 +89,23 @@ std::vector<Search::Tried> Search::along(const Forces& base, const std::vector<s
                 bool wolne = true;
                 for (const auto& f : base) wolne = wolne && std::hypot(f.x - x, f.y - y) >= kOdstepSil;
                 if (!wolne) continue;
-                for (double r = -kRotMax; r <= kRotMax + 1e-9; r += rotStep) {
+                for (double r : rotations(o["class"].get<std::string>(), rotStep)) {
                     Forces f = base;
-                    f.push_back({o["class"].get<std::string>(), x, y, zaokraglij(r, 0.01)});
+                    f.push_back({o["class"].get<std::string>(), x, y, r});
                     placements.push_back(std::move(f));
                 }
             }
         }
     }
     return play(placements, false, true);
+}
+
+std::vector<double> Search::rotations(const std::string& klasa, double rotStep) {
+    // The slowing field acts alike at every rotation: one is enough.
+    if (klasa == "Spowalniacz" || rotStep <= 0) return {0.0};
+    std::vector<double> out;
+    for (double r = -kRotMax; r <= kRotMax + 1e-9; r += rotStep) out.push_back(zaokraglij(r, 0.01));
+    return out;
 }
 
 std::vector<Search::Forces> Search::neighbourhood(const Forces& forces, double px, double rad, int steps,

@@ -57,6 +57,10 @@ public:
     Forgiveness forgiveness(const Forces& forces);
     // Coins the forces cost.
     int cost(const Forces& forces) const;
+    // The rotations a force of class `klasa` is tried at along a path: every
+    // `rotStep` from -1.4 to 1.4 rad, only 0 for a force that acts alike at
+    // every rotation.
+    static std::vector<double> rotations(const std::string& klasa, double rotStep);
     // The attempt with no force placed.
     const Playtester::Result& probe() const { return probe_; }
 
