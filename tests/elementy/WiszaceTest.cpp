@@ -11,6 +11,7 @@
 #include "elementy/dynamiczne/Chmura_podZaczep_1.h"
 #include "elementy/dynamiczne/Chmura_podZaczep_1_Fizyka.h"
 #include "elementy/dynamiczne/Chmura_podZaczep_1_Widok.h"
+#include "elementy/dynamiczne/Hak.h"
 #include "elementy/dynamiczne/Hak_Fizyka.h"
 #include "elementy/dynamiczne/Hak_Widok.h"
 #include "elementy/dynamiczne/Lacznik_stalowy_Widok.h"
@@ -126,6 +127,80 @@ TEST_F(WiszaceNaPlanszy, AHookHangsOnItsChainUnderAStaticAnchorAlikeOnBothHalves
     EXPECT_EQ(hakWidok.lancuch->laczniki.size(), wszystkie);
     p.usunJointsa(2, 2, 200);
     EXPECT_EQ(hakWidok.lancuch->laczniki.size(), wszystkie - 1);
+}
+
+// A hook hangs on its chain under a carrier as it does under an anchor: the
+// free balloon keeps the one point (2.5, 14) on both halves and the chain
+// runs from the hook's top to it. While the balloon rises, the hook follows
+// below it on the taut chain (the solver lets a chain under a lifting balloon
+// stretch a little, never by a link's worth more than a fifth); a reset brings the balloon,
+// the hook and every link back to their start poses with the chain whole in
+// the new space, attempt after attempt.
+TEST_F(WiszaceNaPlanszy, AHookHangsOnItsChainUnderACarrierAndAResetRestoresIt) {
+    Plansza& p = graj(5);
+    zbudujWorkera(p);
+    const Przeszkoda_Widok& balonWidok = *p.przeszkody.at(1);
+    ASSERT_EQ(balonWidok.pktZaczepu.size(), 1u);
+    EXPECT_EQ(balonWidok.pktZaczepu[0].x, 2.5);
+    EXPECT_EQ(balonWidok.pktZaczepu[0].y, 14);
+    auto& balon = fizyka<Przeszkoda_Fizyka>(1);
+    Hak_Fizyka& hak = fizyka<Hak_Fizyka>(2);
+    ASSERT_EQ(balon.pktZaczepu.size(), 1u);
+    EXPECT_EQ(balon.pktZaczepu[0].x, 2.5);
+    EXPECT_EQ(balon.pktZaczepu[0].y, 14);
+    ASSERT_TRUE(hak.lancuch);
+    EXPECT_EQ(hak.lancuch->obiekt2, &balon);
+    const auto& hakWidok = dynamic_cast<const Hak_Widok&>(*p.przeszkody.at(2));
+    ASSERT_TRUE(hakWidok.lancuch);
+    EXPECT_EQ(hakWidok.lancuch->laczniki.back()->cialo2->id, 1) << "the view's chain ends at the balloon too";
+    EXPECT_EQ(hakWidok.lancuch->oczka.size(), hak.lancuch->przeszkody.size());
+
+    auto rozstaw = [&] {
+        return Przeszkoda_Fizyka::odlegloscZaczepow(hak, balon, hak.punktZaczepu(Hak::ZACZEP_LANCUCHA),
+                                                    balon.punktZaczepu(0));
+    };
+    const double dlugoscLancucha = rozstaw();
+    EXPECT_NEAR(dlugoscLancucha, 60, 1e-9) << "laid straight from the hook's top to the balloon's point";
+    struct Poza {
+        cpVect p;
+        double kat;
+    };
+    auto pozy = [&] {
+        std::vector<Poza> v{{balon.body.position(), balon.body.angle()}, {hak.body.position(), hak.body.angle()}};
+        for (const auto& o : hak.lancuch->przeszkody) v.push_back({o->body.position(), o->body.angle()});
+        return v;
+    };
+    const std::vector<Poza> start = pozy();
+
+    worker.wyslij(MessageType::START);
+    for (int podejscie = 0; podejscie < 2; ++podejscie) {
+        double najdluzej = 0;
+        for (int i = 0; i < 120; ++i) {
+            kroki(1);
+            najdluzej = std::max(najdluzej, rozstaw());
+            EXPECT_GT(hak.body.position().y, balon.body.position().y + 40) << "below its carrier";
+        }
+        EXPECT_LT(najdluzej, dlugoscLancucha * 1.25) << "on its chain";
+        EXPECT_LT(balon.body.position().y, start[0].p.y - 20) << "the carrier rose";
+        EXPECT_LT(hak.body.position().y, start[1].p.y - 20) << "and took the hook up with it";
+        EXPECT_GT(rozstaw(), dlugoscLancucha - 3) << "the chain taut under the carrier's lift";
+
+        worker.wyslij(MessageType::RESET);
+        EXPECT_EQ(worker.kody(), std::vector<int>{MessageType::RESET_DONE});
+        const std::vector<Poza> poResecie = pozy();
+        ASSERT_EQ(poResecie.size(), start.size());
+        for (std::size_t k = 0; k < start.size(); ++k) {
+            EXPECT_EQ(poResecie[k].p.x, start[k].p.x) << k;
+            EXPECT_EQ(poResecie[k].p.y, start[k].p.y) << k;
+            EXPECT_EQ(poResecie[k].kat, start[k].kat) << k;
+        }
+        EXPECT_DOUBLE_EQ(rozstaw(), dlugoscLancucha);
+        for (const auto& j : hak.lancuch->jointy) {
+            EXPECT_EQ(j->space(), &worker.scena().space());
+            EXPECT_TRUE(j->active());
+        }
+        worker.wyslij(MessageType::START);
+    }
 }
 
 // Before the first Start each cable runs from the beam's hook point to the
