@@ -133,7 +133,7 @@ TEST_F(WiszaceNaPlanszy, AHookHangsOnItsChainUnderAStaticAnchorAlikeOnBothHalves
 // free balloon keeps the one point (2.5, 14) on both halves and the chain
 // runs from the hook's top to it. While the balloon rises, the hook follows
 // below it on the taut chain (the solver lets a chain under a lifting balloon
-// stretch a little, never by a link's worth more than a fifth); a reset brings the balloon,
+// stretch, by less than a quarter of its length); a reset brings the balloon,
 // the hook and every link back to their start poses with the chain whole in
 // the new space, attempt after attempt.
 TEST_F(WiszaceNaPlanszy, AHookHangsOnItsChainUnderACarrierAndAResetRestoresIt) {
