@@ -4,6 +4,7 @@
 #include "elementy/manual/Manual.h"
 #include "managers/DanePlansz.h"
 #include "managers/ManagerPlansz.h"
+#include "screens/ObstaclesScreen.h"
 #include "search/SolutionFile.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -193,3 +195,95 @@ TEST(HeadlessForce, EveryBoardThatOffersForcesHasASolution) {
     for (const std::string& key : planszeZSilami())
         EXPECT_NE(std::find(z.begin(), z.end(), key), z.end()) << key << " has no file in content/solutions";
 }
+
+namespace {
+
+// The element kinds each card of the obstacle gallery presents, in card order.
+const std::array<std::vector<std::string>, ObstaclesScreen::ileObstacles> kRodzajeKart = {{
+    {"Balon_zielony_powiazany", "Balon_zolty_powiazany", "Balon_fioletowy_powiazany", "Balon_niebieski"},
+    {"Chmura_2"},
+    {"Balon_misiek"},
+    {"Rura_katDlugi", "Rura_katDlugi_2", "Rura_katKrotki", "Rura_katKrotki_L", "Rura_katKrotki_P"},
+    {"Komin"},
+    {"Spadochron", "Spadochron_TNT"},
+    {"Balon_misiek_chelm"},
+    {"Tnt"},
+    {"Belka_stalowa", "Belka_stalowa_krotka"},
+    {"Bomb", "Balon_bomb"},
+}};
+
+// The cards whose kinds a board holds.
+std::vector<int> kartyNaPlanszy(const pugi::xml_node& plansza) {
+    std::vector<int> karty;
+    for (int c = 0; c < ObstaclesScreen::ileObstacles; ++c) {
+        for (pugi::xml_node p : plansza.children("p")) {
+            const std::string k = p.attribute("k").value();
+            const std::string rodzaj = k.substr(k.find("::") == std::string::npos ? 0 : k.find("::") + 2);
+            if (std::find(kRodzajeKart[c].begin(), kRodzajeKart[c].end(), rodzaj) != kRodzajeKart[c].end()) {
+                karty.push_back(c);
+                break;
+            }
+        }
+    }
+    return karty;
+}
+
+}  // namespace
+
+// Set 0 teaches one thing at a time: each gallery kind first appears, and
+// alone among the gallery kinds, on the board whose card it unlocks; the
+// first board carries the tutorial and the twelfth is the first wide one.
+TEST(Campaign, GalleryKindsFirstAppearAloneOnTheBoardsTheirCardsName) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(kCatalogue.c_str()));
+    std::vector<pugi::xml_node> set0;
+    for (pugi::xml_node set : doc.child("katalog").children("set"))
+        if (set.attribute("nrSetu").as_uint() == 0)
+            for (pugi::xml_node p : set.children("plansza")) set0.push_back(p);
+    ASSERT_GE(set0.size(), 55u);
+    for (int c = 0; c < ObstaclesScreen::ileObstacles; ++c) {
+        const unsigned level = ObstaclesScreen::karty[c].level;
+        unsigned pierwsza = 0;
+        for (unsigned i = 0; i < set0.size() && !pierwsza; ++i) {
+            const std::vector<int> k = kartyNaPlanszy(set0[i]);
+            if (std::find(k.begin(), k.end(), c) != k.end()) pierwsza = i + 1;
+        }
+        EXPECT_EQ(pierwsza, level) << ObstaclesScreen::karty[c].nazwa << " first appears on another board";
+        if (level <= set0.size()) {
+            EXPECT_EQ(kartyNaPlanszy(set0[level - 1]), std::vector<int>{c})
+                << ObstaclesScreen::karty[c].nazwa << ": board " << level << " holds another gallery kind";
+        }
+    }
+    for (unsigned i = 0; i < 11; ++i) EXPECT_LE(set0[i].attribute("szer").as_uint(), 800u) << "board " << i + 1;
+    EXPECT_GT(set0[11].attribute("szer").as_uint(), 800u) << "board 12 is the first wide board";
+}
+
+// The gallery unlocks card by card as set 0 is played: the board before each
+// card's board, won by its recorded solution, opens the card's board in the
+// player's saved progress, which is what the gallery reads.
+class GalleryCard : public testing::TestWithParam<int> {};
+
+TEST_P(GalleryCard, OpensWhenTheBoardBeforeItIsWon) {
+    const ObstaclesScreen::Karta& karta = ObstaclesScreen::karty[GetParam()];
+    const unsigned przed = karta.level - 1;
+    std::string blad;
+    const std::optional<SolutionFile> s = SolutionFile::read(kSolutions / (SolutionFile::key(0, przed) + ".json"), &blad);
+    ASSERT_TRUE(s) << karta.nazwa << ": " << blad;
+    FolderGry gra;
+    const nlohmann::json r = gra.uruchom("--worker inline " + polacz(s->headlessArgs()), std::pair{0u, przed});
+    ASSERT_TRUE(r.is_object());
+    ASSERT_EQ(r["won"], true) << karta.nazwa;
+    std::ifstream in(gra.path / ("store" + std::to_string(gra.runs)) / "planszeDane.json");
+    const nlohmann::json dane = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(dane.is_object());
+    bool otwarta = false;
+    for (const nlohmann::json& w : dane.value("planszeDane", nlohmann::json::array()))
+        if (w.value("nrSetu", -1) == 0 && w.value("nrPlanszy", -1) == static_cast<int>(karta.level) - 1)
+            otwarta = w.value("dostepna", false);
+    EXPECT_TRUE(otwarta) << karta.nazwa << ": board " << karta.level << " is still locked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, GalleryCard, testing::Range(0, ObstaclesScreen::ileObstacles),
+                         [](const testing::TestParamInfo<int>& i) {
+                             return std::string(ObstaclesScreen::karty[i.param].nazwa);
+                         });
