@@ -144,6 +144,9 @@ void Space::reenter(const Order& order) {
     std::stable_sort(joints.begin(), joints.end(),
                      [&](const Joint* x, const Joint* y) { return rankOf(jointRank, x) < rankOf(jointRank, y); });
 
+    // Contacts in progress end here (their separate callbacks run); what
+    // those callbacks change waits until the new engine space is whole.
+    stepping_ = true;
     for (Joint* joint : joints_) {
         cpSpaceRemoveConstraint(space_, joint->raw());
     }
@@ -153,6 +156,7 @@ void Space::reenter(const Order& order) {
         }
         cpSpaceRemoveBody(space_, body->raw());
     }
+    stepping_ = false;
     const cpVect gravity = cpSpaceGetGravity(space_);
     cpSpaceFree(space_);
     space_ = cpSpaceNew();
@@ -172,6 +176,7 @@ void Space::reenter(const Order& order) {
     for (Joint* joint : joints_) {
         cpSpaceAddConstraint(space_, joint->raw());
     }
+    runPending();
 }
 
 // Inside a step every change is queued as it is, and checked when it runs,

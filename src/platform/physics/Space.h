@@ -111,7 +111,9 @@ public:
     // as `order` has it: each body at the pose and velocity it entered at
     // there, then put back as it is now; what `order` does not name comes
     // after, in the order it entered here. Waiting joints keep waiting;
-    // settings and listeners stay. Not inside a step (std::logic_error).
+    // settings and listeners stay; contacts in progress end (separate
+    // callbacks) and begin anew at the next step. Not inside a step
+    // (std::logic_error).
     void reenter(const Order& order);
     cpVect gravity() const { return cpSpaceGetGravity(space_); }
     void setGravity(cpVect gravity);
