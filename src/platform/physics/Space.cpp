@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 #include <stdexcept>
@@ -118,9 +119,10 @@ void Space::reenter(const Order& order) {
     for (std::size_t i = 0; i < order.joints_.size(); ++i) {
         jointRank.emplace(order.joints_[i], i);
     }
+    static constexpr std::size_t unnamed = std::numeric_limits<std::size_t>::max();
     const auto rankOf = [](const auto& ranks, const auto* item) {
         const auto found = ranks.find(item);
-        return found == ranks.end() ? ranks.size() : found->second;
+        return found == ranks.end() ? unnamed : found->second;
     };
     std::vector<std::size_t> bodyIndex(bodies_.size());
     std::iota(bodyIndex.begin(), bodyIndex.end(), std::size_t{0});
@@ -135,10 +137,9 @@ void Space::reenter(const Order& order) {
         Body* body = bodies_[k];
         const std::size_t rank = rankOf(bodyRank, body);
         // A static body's shapes are indexed once, where it stands.
-        const bool asEntered = rank < order.bodies_.size() && body->type() != BodyType::Static;
+        const bool asEntered = rank != unnamed && body->type() != BodyType::Static;
         bodies.push_back(body);
         entered.push_back(asEntered ? order.bodies_[rank] : entryOf(*body));
-        entered.back().body = body;
     }
     std::vector<Joint*> joints(joints_);
     std::stable_sort(joints.begin(), joints.end(),
