@@ -4,6 +4,11 @@
 
 #include <cstdlib>
 
+// The GL stack's threads keep thread-local blocks that a sanitizer tracking
+// them trips over in its leak check at exit, now and then, whatever the run
+// did: this process leaves them untracked, as its children do below.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) {
     // Tests never open a real window or sound device.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
