@@ -45,13 +45,7 @@ void Przeszkoda_Fizyka::reset(platform::physics::Space& space) {
 
 void Przeszkoda_Fizyka::zatrzymajNaStarcie() {
     polozenieIKat(posX, posY, posRot);
-    body.setVelocity(cpvzero);
-    body.setAngularVelocity(0.0);
-    body.setTorque(0.0);
-    body.setForce(cpvzero);
-    for (const auto& shape : body.shapes()) {
-        cpShapeSetSurfaceVelocity(shape->raw(), cpvzero);
-    }
+    body.stop();
 }
 
 void Przeszkoda_Fizyka::odpalAkcje() {

@@ -41,6 +41,7 @@ void ScenaFizyki::nowaPrzestrzen() {
 }
 
 void ScenaFizyki::wyczyscScene() {
+    porzadek_.clear();
     sily.clear();
     deformatory.clear();
     przeszkody.clear();
@@ -54,6 +55,7 @@ void ScenaFizyki::utworzElementy(const std::vector<RekordPrzeszkody>& rekordy) {
         utworzPrzeszkode(rekord);
     }
     powiazPrzeszkody();
+    space_->order(porzadek_);
 }
 
 void ScenaFizyki::utworzPrzeszkode(const RekordPrzeszkody& r) {
@@ -119,7 +121,10 @@ Przeszkoda_Fizyka* ScenaFizyki::znajdzPrzeszkode(int id) const {
     return nullptr;
 }
 
-void ScenaFizyki::startGry() { odpalWszystkieAkcje(); }
+void ScenaFizyki::startGry() {
+    space_->order(porzadek_);
+    odpalWszystkieAkcje();
+}
 
 void ScenaFizyki::odpalWszystkieAkcje() {
     for (const auto& element : przeszkody) {
@@ -180,6 +185,7 @@ void ScenaFizyki::resetujScene() {
     nowaPrzestrzen();
     resetujPrzeszkody();
     resetujSily();
+    space_->reenter(porzadek_);
 }
 
 void ScenaFizyki::resetujPrzeszkody() {
@@ -249,6 +255,7 @@ Sila_Fizyka& ScenaFizyki::sila(int id) {
 }
 
 void ScenaFizyki::usunSila(int id) {
+    porzadek_.forget(sila(id).body);
     sila(id).usunCialo();
     sily.erase(id);
 }

@@ -39,7 +39,9 @@ public:
     void startGry();
     // Two sub-steps, the forces' update, then the positions frame.
     void update();
-    // RESET_DONE first, then the new space with everything back.
+    // RESET_DONE first, then the new space with everything back, filled in
+    // the order and at the poses the last attempt's space was when it
+    // started, so that the retry steps exactly as that attempt did.
     void resetujScene();
     void utworzSila(int id, const std::string& klasa, double x, double y);
     void usunSila(int id);
@@ -83,5 +85,7 @@ private:
 
     SimulationWorker& simulationWorker_;
     platform::physics::Body kotwica_;
+    // How the space was filled when the board was built, then at each START.
+    platform::physics::Space::Order porzadek_;
     std::unique_ptr<platform::physics::Space> space_;  // last: goes first, detaching every body
 };

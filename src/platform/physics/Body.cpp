@@ -4,6 +4,8 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/Space.h"
 
+#include <chipmunk/chipmunk_structs.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -147,6 +149,18 @@ void Body::setAngularVelocity(double w) { cpBodySetAngularVelocity(body_, finite
 void Body::setTorque(double torque) { cpBodySetTorque(body_, finite(torque, "Body torque")); }
 
 void Body::setForce(cpVect force) { cpBodySetForce(body_, finite(force, "Body force")); }
+
+void Body::stop() {
+    cpBodySetVelocity(body_, cpvzero);
+    cpBodySetAngularVelocity(body_, 0.0);
+    cpBodySetForce(body_, cpvzero);
+    cpBodySetTorque(body_, 0.0);
+    body_->v_bias = cpvzero;
+    body_->w_bias = 0.0;
+    for (const auto& shape : shapes_) {
+        cpShapeSetSurfaceVelocity(shape->raw(), cpvzero);
+    }
+}
 
 void Body::applyImpulse(cpVect impulse) {
     cpBodyApplyImpulseAtWorldPoint(body_, finite(impulse, "Body impulse"),

@@ -61,6 +61,10 @@ public:
     void setAngularVelocity(double w);
     void setTorque(double torque);
     void setForce(cpVect force);
+    // At rest where it is: no velocity, spin, force or torque, no surface
+    // velocity on its shapes, and none of the bias velocity the solver's last
+    // step left for the next (a body that was in contact carries some).
+    void stop();
     // An impulse (world coordinates) at the centre of gravity: no spin.
     void applyImpulse(cpVect impulse);
     void applyImpulseAtWorldPoint(cpVect impulse, cpVect point);

@@ -6,8 +6,13 @@
 #include "platform/physics/Material.h"
 #include "platform/physics/Shape.h"
 
+#include <chipmunk/chipmunk_structs.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
+#include <unordered_map>
 #include <stdexcept>
 #include <utility>
 
@@ -23,11 +28,7 @@ Space::Space(cpVect gravity, const Solver& solver) : space_(cpSpaceNew()) {
         cpSpaceFree(space_);  // refused settings: no destructor runs
         throw;
     }
-    cpSpaceSetSleepTimeThreshold(space_, INFINITY);  // sleeping off
-    cpSpaceSetUserData(space_, this);
-    cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
-    handler->preSolveFunc = &Space::preSolveTrampoline;
-    handler->userData = this;
+    prepareEngine();
     pending_.reserve(32);
     broken_.reserve(16);
 }
@@ -49,6 +50,136 @@ Space::~Space() {
 
 bool Space::contains(const Body& body) const { return body.space_ == this; }
 
+void Space::Order::forget(const Body& body) {
+    std::erase_if(bodies_, [&body](const Entry& e) { return e.body == &body; });
+}
+
+void Space::Order::clear() {
+    bodies_.clear();
+    joints_.clear();
+}
+
+// Everything an engine space of this one has besides its settings: no
+// sleeping, the way back to this object, the pre-solve of every contact and
+// the listeners' handlers.
+void Space::prepareEngine() {
+    cpSpaceSetSleepTimeThreshold(space_, INFINITY);  // sleeping off
+    cpSpaceSetUserData(space_, this);
+    cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
+    handler->preSolveFunc = &Space::preSolveTrampoline;
+    handler->userData = this;
+    for (const auto& listener : listeners_) {
+        installHandler(*listener);
+    }
+}
+
+void Space::installHandler(Listener& listener) {
+    cpCollisionHandler* handler = cpSpaceAddCollisionHandler(space_, listener.a, listener.b);
+    handler->beginFunc = &Space::beginTrampoline;
+    handler->separateFunc = &Space::separateTrampoline;
+    handler->preSolveFunc = &Space::preSolveTrampoline;
+    handler->userData = &listener;
+}
+
+void Space::addToEngine(Body& body) {
+    cpSpaceAddBody(space_, body.raw());
+    for (const auto& shape : body.shapes_) {
+        cpSpaceAddShape(space_, shape->raw());
+    }
+}
+
+Space::Order::Entry Space::entryOf(const Body& body) {
+    const cpBody* raw = body.raw();
+    return {&body, raw->transform, raw->p, raw->a, raw->v};
+}
+
+void Space::putAt(Body& body, const Order::Entry& entry) {
+    cpBody* raw = body.raw();
+    raw->transform = entry.transform;
+    raw->p = entry.centre;
+    raw->a = entry.angle;
+    raw->v = entry.velocity;
+}
+
+void Space::order(Order& out) const {
+    out.bodies_.assign(entered_.begin(), entered_.end());
+    out.joints_.assign(joints_.begin(), joints_.end());
+}
+
+void Space::reenter(const Order& order) {
+    if (stepping_) {
+        throw std::logic_error("Space: the engine's space is made anew outside a step only");
+    }
+    // Everything that allocates comes before the engine is touched.
+    std::unordered_map<const Body*, std::size_t> bodyRank;
+    for (std::size_t i = 0; i < order.bodies_.size(); ++i) {
+        bodyRank.emplace(order.bodies_[i].body, i);
+    }
+    std::unordered_map<const Joint*, std::size_t> jointRank;
+    for (std::size_t i = 0; i < order.joints_.size(); ++i) {
+        jointRank.emplace(order.joints_[i], i);
+    }
+    static constexpr std::size_t unnamed = std::numeric_limits<std::size_t>::max();
+    const auto rankOf = [](const auto& ranks, const auto* item) {
+        const auto found = ranks.find(item);
+        return found == ranks.end() ? unnamed : found->second;
+    };
+    std::vector<std::size_t> bodyIndex(bodies_.size());
+    std::iota(bodyIndex.begin(), bodyIndex.end(), std::size_t{0});
+    std::stable_sort(bodyIndex.begin(), bodyIndex.end(), [&](std::size_t x, std::size_t y) {
+        return rankOf(bodyRank, bodies_[x]) < rankOf(bodyRank, bodies_[y]);
+    });
+    std::vector<Body*> bodies;
+    std::vector<Order::Entry> entered;
+    bodies.reserve(bodies_.size());
+    entered.reserve(bodies_.size());
+    for (std::size_t k : bodyIndex) {
+        Body* body = bodies_[k];
+        const std::size_t rank = rankOf(bodyRank, body);
+        // A static body's shapes are indexed once, where it stands.
+        const bool asEntered = rank != unnamed && body->type() != BodyType::Static;
+        bodies.push_back(body);
+        entered.push_back(asEntered ? order.bodies_[rank] : entryOf(*body));
+    }
+    std::vector<Joint*> joints(joints_);
+    std::stable_sort(joints.begin(), joints.end(),
+                     [&](const Joint* x, const Joint* y) { return rankOf(jointRank, x) < rankOf(jointRank, y); });
+
+    // Contacts in progress end here (their separate callbacks run); what
+    // those callbacks change waits until the new engine space is whole.
+    stepping_ = true;
+    for (Joint* joint : joints_) {
+        cpSpaceRemoveConstraint(space_, joint->raw());
+    }
+    for (Body* body : bodies_) {
+        for (const auto& shape : body->shapes_) {
+            cpSpaceRemoveShape(space_, shape->raw());
+        }
+        cpSpaceRemoveBody(space_, body->raw());
+    }
+    stepping_ = false;
+    const cpVect gravity = cpSpaceGetGravity(space_);
+    cpSpaceFree(space_);
+    space_ = cpSpaceNew();
+    cpSpaceSetGravity(space_, gravity);
+    bodies_ = std::move(bodies);
+    entered_ = std::move(entered);
+    joints_ = std::move(joints);
+    setSolver(solver_);
+    prepareEngine();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Body& body = *bodies_[i];
+        const Order::Entry now = entryOf(body);
+        putAt(body, entered_[i]);
+        addToEngine(body);
+        putAt(body, now);
+    }
+    for (Joint* joint : joints_) {
+        cpSpaceAddConstraint(space_, joint->raw());
+    }
+    runPending();
+}
+
 // Inside a step every change is queued as it is, and checked when it runs,
 // after the changes queued before it.
 void Space::add(Body& body) {
@@ -62,12 +193,10 @@ void Space::add(Body& body) {
     if (body.space_) {
         body.space_->remove(body);
     }
-    cpSpaceAddBody(space_, body.raw());
-    for (const auto& shape : body.shapes_) {
-        cpSpaceAddShape(space_, shape->raw());
-    }
+    addToEngine(body);
     body.space_ = this;
     bodies_.push_back(&body);
+    entered_.push_back(entryOf(body));
     // Joints that waited for this body, in the order they were added.
     for (std::size_t i = 0; i < waiting_.size();) {
         Joint& joint = *waiting_[i];
@@ -98,7 +227,9 @@ void Space::remove(Body& body) {
     }
     cpSpaceRemoveBody(space_, body.raw());
     body.space_ = nullptr;
-    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
+    const auto at = std::find(bodies_.begin(), bodies_.end(), &body);
+    entered_.erase(entered_.begin() + (at - bodies_.begin()));
+    bodies_.erase(at);
 }
 
 void Space::add(Joint& joint) {
@@ -202,11 +333,7 @@ void Space::setContactListener(cpCollisionType a, cpCollisionType b, ContactList
     }
     listeners_.push_back(std::make_unique<Listener>(Listener{this, a, b, std::move(begin), std::move(separate), {}}));
     listeners_.back()->pairs.reserve(64);
-    cpCollisionHandler* handler = cpSpaceAddCollisionHandler(space_, a, b);
-    handler->beginFunc = &Space::beginTrampoline;
-    handler->separateFunc = &Space::separateTrampoline;
-    handler->preSolveFunc = &Space::preSolveTrampoline;
-    handler->userData = listeners_.back().get();
+    installHandler(*listeners_.back());
 }
 
 void Space::addBreakListener(BreakListener listener) { breakListeners_.push_back(std::move(listener)); }

@@ -42,6 +42,29 @@ public:
     using ContactListener = std::function<void(Body& a, Body& b)>;
     using BreakListener = std::function<void(Joint& joint)>;
 
+    // What a space held and in which order it entered, each body with the
+    // pose and velocity it entered at: the engine's contact search and its
+    // solver depend on both, so a space that takes the same things in the
+    // same order at the same poses steps exactly as this one did.
+    class Order {
+    public:
+        // A body that is gone; the order never reads the bodies it names.
+        void forget(const Body& body);
+        void clear();
+
+    private:
+        friend class Space;
+        struct Entry {
+            const Body* body;
+            cpTransform transform;
+            cpVect centre;
+            double angle;
+            cpVect velocity;
+        };
+        std::vector<Entry> bodies_;
+        std::vector<const Joint*> joints_;
+    };
+
     explicit Space(cpVect gravity = cpvzero, int iterations = 10);
     Space(cpVect gravity, const Solver& solver);
     ~Space();
@@ -82,6 +105,16 @@ public:
     const std::vector<Joint*>& joints() const { return joints_; }
     const std::vector<Joint*>& waitingJoints() const { return waiting_; }
     bool contains(const Body& body) const;
+    // The bodies and the joints in the solver now, in the order they entered.
+    void order(Order& out) const;
+    // The engine's space made anew, with what this space holds entering it
+    // as `order` has it: each body at the pose and velocity it entered at
+    // there, then put back as it is now; what `order` does not name comes
+    // after, in the order it entered here. Waiting joints keep waiting;
+    // settings and listeners stay; contacts in progress end (separate
+    // callbacks) and begin anew at the next step. Not inside a step
+    // (std::logic_error).
+    void reenter(const Order& order);
     cpVect gravity() const { return cpSpaceGetGravity(space_); }
     void setGravity(cpVect gravity);
     const Solver& solver() const { return solver_; }
@@ -115,11 +148,17 @@ private:
     void applyRollingFriction();
     void runPending();
     void enterSolver(Joint& joint);
+    void prepareEngine();
+    void installHandler(Listener& listener);
+    void addToEngine(Body& body);
+    static Order::Entry entryOf(const Body& body);
+    static void putAt(Body& body, const Order::Entry& entry);
     void applySolver(Joint& joint) const;
 
     cpSpace* space_;
     Solver solver_;
     std::vector<Body*> bodies_;
+    std::vector<Order::Entry> entered_;  // how each of bodies_ entered, alike indexed
     std::vector<Joint*> joints_;
     std::vector<Joint*> waiting_;
     std::vector<std::unique_ptr<Listener>> listeners_;

@@ -355,6 +355,96 @@ TEST(PhysicsSpace, BodiesMoveIntoANewSpaceWithTheirJoints) {
     EXPECT_FALSE(joint->active());
 }
 
+// A space filled in another order, at other poses, steps as the first one
+// did once it is made anew in the first one's order: a chain whose links
+// entered at the origin before they were laid out, and boxes dropped on each
+// other and on the floor, every body stopped at its start in between, bias
+// velocity of the first run's last step included. Filled that way but not
+// made anew, it steps differently: the fixture shows the order.
+TEST(PhysicsSpace, ASpaceMadeAnewInAnotherSpacesOrderStepsAsThatSpaceDid) {
+    Body anchor, floor;
+    anchor.build(BodyType::Static);
+    buildFloor(floor);
+    std::vector<std::unique_ptr<Body>> links, boxes;
+    std::vector<std::unique_ptr<Joint>> joints;
+    for (int i = 0; i < 5; ++i) {
+        links.push_back(std::make_unique<Body>());
+        links.back()->addPolygon(box(4, 12), Material{});
+        links.back()->build(BodyType::Dynamic);
+        Body& above = i == 0 ? anchor : *links[i - 1];
+        joints.push_back(Joint::distance(above, *links.back(), i == 0 ? cpVect{-60, 0} : cpVect{0, 6}, {0, -6}, 1, 1));
+    }
+    for (int i = 0; i < 6; ++i) {
+        boxes.push_back(std::make_unique<Body>());
+        boxes.back()->addPolygon(box(10, 10), Material{});
+        boxes.back()->build(BodyType::Dynamic);
+    }
+    auto start = [&] {
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            links[i]->setPose({-60.0, 7.0 + 13.0 * static_cast<double>(i)}, 0.0);
+            links[i]->stop();
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            boxes[i]->setPose({-75.0 + 9.0 * static_cast<double>(i), 40.0 - 4.0 * static_cast<double>(i % 3)}, 0.1 * static_cast<double>(i));
+            boxes[i]->stop();
+        }
+    };
+    struct Run {
+        std::vector<double> states;
+        int begins = 0;
+    };
+    auto run = [&](Space& space) {
+        Run r;
+        space.setContactListener(1, 1, [&r](Body&, Body&) { ++r.begins; });
+        for (int step = 0; step < 90; ++step) {
+            space.step(kDt);
+            for (const Body* b : space.bodies()) {
+                r.states.insert(r.states.end(), {b->position().x, b->position().y, b->angle(), b->velocity().x,
+                                                 b->velocity().y, b->angularVelocity()});
+            }
+        }
+        return r;
+    };
+    for (const auto& b : boxes) b->setCollisionType(1);
+    floor.setCollisionType(1);
+
+    Space::Order order;
+    Run first;
+    {
+        Space space({0, 600});
+        space.add(anchor);
+        space.add(floor);
+        for (const auto& link : links) space.add(*link);  // at the origin, laid out once in
+        start();
+        for (const auto& box : boxes) space.add(*box);
+        for (const auto& joint : joints) space.add(*joint);
+        space.order(order);
+        first = run(space);
+    }
+    ASSERT_GT(first.begins, 0);
+    auto refill = [&](Space& space) {
+        start();
+        for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) space.add(**it);
+        for (auto it = joints.rbegin(); it != joints.rend(); ++it) space.add(**it);
+        for (const auto& link : links) space.add(*link);
+        space.add(floor);
+        space.add(anchor);
+    };
+    {
+        Space space({0, 600});
+        refill(space);
+        space.reenter(order);
+        const Run again = run(space);
+        EXPECT_TRUE(again.states == first.states);
+        EXPECT_EQ(again.begins, first.begins);
+    }
+    {
+        Space space({0, 600});
+        refill(space);
+        EXPECT_FALSE(run(space).states == first.states);
+    }
+}
+
 // A joint added before its bodies waits, out of the solver (the engine would
 // abort on a joint to a body outside the space), and holds once both are in;
 // a joint to a body in another space is refused and changes nothing.
