@@ -57,11 +57,10 @@ platform::physics::Body& Lina_Fizyka::cialo(const UkladLiny::Koniec& k) {
     return przeszkody.at(k.ogniwo)->body;
 }
 
-void Lina_Fizyka::dodajJointy(const UkladLiny& uklad, Space& space, double min, double max, double silaWewnetrznych,
-                              double silaKoncow) {
+void Lina_Fizyka::dodajJointy(const UkladLiny& uklad, Space& space, double silaWewnetrznych, double silaKoncow) {
     for (const UkladLiny::Para& para : uklad.pary) {
         auto joint = Joint::distance(cialo(para.a), cialo(para.b), cpv(para.a.punkt.x, para.a.punkt.y),
-                                     cpv(para.b.punkt.x, para.b.punkt.y), min, max);
+                                     cpv(para.b.punkt.x, para.b.punkt.y), uklad.odstep, uklad.odstepMax);
         const bool wewnetrzny = para.a.cialo == UkladLiny::Koniec::Cialo::Ogniwo &&
                                 para.b.cialo == UkladLiny::Koniec::Cialo::Ogniwo;
         joint->setBreakForce(wewnetrzny ? silaWewnetrznych : silaKoncow);

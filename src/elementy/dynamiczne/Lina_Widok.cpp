@@ -21,8 +21,9 @@ PozaStartowa Lina_Widok::poza(const Przeszkoda_Widok& e) { return {e.posX, e.pos
 
 Wek2 Lina_Widok::punktZaczepu(const Przeszkoda_Widok& e, unsigned nr) { return e.punktZaczepu(nr); }
 
-void Lina_Widok::sprawdzIdy(const UkladLiny& uklad) const {
+void Lina_Widok::przyjmijUklad(const UkladLiny& uklad) {
     for (const UkladLiny::Ogniwo& o : uklad.ogniwa) plansza.sprawdzIdOgniwa(o.id);
+    dlugoscMax = uklad.odstepMax;
 }
 
 void Lina_Widok::wpiszOgniwo(Przeszkoda_Widok& oczko) {
@@ -118,6 +119,12 @@ void Lina_Widok::pokaz() {
 void Lina_Widok::ukryj() {
     for (Przeszkoda_Widok* o : oczka) o->setVisible(false);
     for (Lacznik_Widok* l : laczniki) l->setVisible(false);
+}
+
+double Lina_Widok::rozciagniecie() const {
+    double r = 0.0;
+    for (const Lacznik_Widok* l : laczniki) r = std::max(r, l->dlugosc() - dlugoscMax);
+    return r;
 }
 
 void Lina_Widok::usun() {
