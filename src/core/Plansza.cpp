@@ -9,6 +9,7 @@
 #include "elementy/RejestrWidokow.h"
 #include "elementy/Sila_Widok.h"
 #include "elementy/Tekstury.h"
+#include "elementy/dynamiczne/Lina_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
 #include "elementy/grafiki/Bateria.h"
 #include "elementy/grafiki/PrzeciagalnyImage.h"
@@ -655,8 +656,15 @@ void Plansza::cofnijPrzeszkody() {
     if (pilka) pilka->ukryjSmugi();
 }
 
+// Every tween of the return has ended by now (this one was made last), while a
+// rope's own tweens end before its eyes' do: the connectors are laid once more,
+// on eyes that are home.
 void Plansza::poCofnieciu() {
-    for (const auto& [id, w] : przeszkody) w->reset();
+    for (const auto& [id, w] : przeszkody) {
+        w->reset();
+        if (const auto* wlasciciel = dynamic_cast<const IWlascicielLin*>(w))
+            for (Lina_Widok* lina : wlasciciel->linyWlasciciela()) lina->update();
+    }
     trwaReset = false;
 }
 

@@ -255,6 +255,52 @@ TEST_F(LinyNaPlanszy, AResetMendsEveryRopeAndChainEvenWithEveryConnectorBroken) 
     }
 }
 
+// However far the links flew, the return leaves every connector on its eyes:
+// an attempt stopped with two connectors broken, then, one frame into the
+// return, the links of a sagging rope, a chain and the dangling rope put about
+// 3,000 px away and turned, and the return begun again from there (a second
+// stop's answer). Once it is over every connector is live, its A point on its
+// first body within 0.05 px.
+TEST_F(LinyNaPlanszy, AReturnLeavesEveryConnectorOnItsEyesHoweverFarTheLinksFlew) {
+    Plansza& p = graj(1);
+    std::vector<Lina_Widok*> liny;
+    for (int id : {5, 11, 15})
+        for (Lina_Widok* l : linyWidoku(p, id)) liny.push_back(l);
+    ASSERT_EQ(liny.size(), 3u);
+    std::size_t wszystkie = 0;
+    for (const Lina_Widok* l : liny) wszystkie += l->laczniki.size();
+
+    p.startGry();
+    klatki(10);
+    p.usunJointsa(5, liny[0]->oczka[0]->id, liny[0]->oczka[1]->id);
+    p.usunJointsa(11, liny[1]->oczka[1]->id, liny[1]->oczka[2]->id);
+    p.stopGry();
+    klatki(1);
+    for (const Lina_Widok* l : liny) {
+        for (std::size_t k = 0; k < l->oczka.size(); ++k) {
+            const Przeszkoda_Widok& o = *l->oczka[k];
+            p.ustawPrzeszkode(o.id, o.x() + 2100 + 7.0 * static_cast<double>(k), o.y() - 2100, o.rotation() + 2.5, 1);
+        }
+    }
+    p.odswiezPrzeszkody();
+    p.resetujPlansze();
+    klatki(1);
+    ASSERT_GT(liny[2]->oczka[0]->x(), 2000.0f) << "the return starts from far off";
+    klatki(60);
+
+    std::size_t zywe = 0;
+    for (const Lina_Widok* l : liny) {
+        EXPECT_TRUE(l->zerwaneLaczniki.empty());
+        zywe += l->laczniki.size();
+        for (const Lacznik_Widok* c : l->laczniki) {
+            const Wek2 a = c->cialo1->naPlanszy(c->anchor1);
+            EXPECT_NEAR(c->x(), a.x, 0.05) << c->cialo1->id << "-" << c->cialo2->id;
+            EXPECT_NEAR(c->y(), a.y, 0.05) << c->cialo1->id << "-" << c->cialo2->id;
+        }
+    }
+    EXPECT_EQ(zywe, wszystkie) << "every rope whole";
+}
+
 // Laying a connector from the two elements' current poses, for each kind:
 // the picture runs from A toward B and reaches B at its divisor's length.
 TEST(Lacznik, IsLaidFromAToBAndShowsItsKindsPicture) {
