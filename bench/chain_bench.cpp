@@ -11,7 +11,7 @@
 #include <vector>
 
 // 30-link chains, each holding a 4.6 kg steel box, in one space with the
-// scene's solver: a STEP's two sub-steps through the bridge, against raw
+// scene's solver: a STEP through the bridge, against raw
 // Chipmunk stepping an identical space with the same settings (the same
 // engine steps, iterations, biases and joints, Chipmunk's own collision
 // handlers).
@@ -31,20 +31,19 @@ static void chains(benchmark::State& state) {
     build(copy, b);
     cpSpace* raw = copy.raw();
     bench::useChipmunkHandlers(raw);
-    const double h = ScenaFizyki::KROK / solver.substeps;
-    for (int i = 0; i < 240; ++i) {  // swinging, warmed up
-        bridge.step(ScenaFizyki::KROK);
-        copy.step(ScenaFizyki::KROK);
+    const double h = ScenaFizyki::CZAS_KLATKI / solver.substeps;
+    for (int i = 0; i < 120; ++i) {  // swinging, warmed up
+        bridge.step(ScenaFizyki::CZAS_KLATKI);
+        copy.step(ScenaFizyki::CZAS_KLATKI);
     }
     std::vector<double> step, rawStep;
     step.reserve(1 << 16);
     rawStep.reserve(1 << 16);
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        bridge.step(ScenaFizyki::KROK);
-        bridge.step(ScenaFizyki::KROK);
+        bridge.step(ScenaFizyki::CZAS_KLATKI);
         const auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 2 * solver.substeps; ++i) {
+        for (int i = 0; i < solver.substeps; ++i) {
             cpSpaceStep(raw, h);
         }
         const auto t2 = std::chrono::steady_clock::now();

@@ -38,9 +38,12 @@ Wek2 Lina_Fizyka::punktZaczepu(const Przeszkoda_Fizyka& element, unsigned nr) {
 
 PozaStartowa Lina_Fizyka::poza(const Przeszkoda_Fizyka& element) { return {element.posX, element.posY, element.posRot}; }
 
+// Placed before it enters: a link entering at the origin would lie on every
+// link that entered before it, and the engine's index would keep every such
+// pair.
 void Lina_Fizyka::dodajOgniwo(std::unique_ptr<Przeszkoda_Fizyka> ogniwo, const UkladLiny::Ogniwo& u, Space& space) {
-    space.add(ogniwo->body);
     ogniwo->polozenieIKat(u.x, u.y, u.kat);
+    space.add(ogniwo->body);
     przeszkody.push_back(std::move(ogniwo));
 }
 
