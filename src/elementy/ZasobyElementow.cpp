@@ -1,6 +1,8 @@
 #include "core/ZasobyGry.h"
 
 #include "elementy/dynamiczne/Balony.h"
+#include "elementy/dynamiczne/Belki.h"
+#include "elementy/dynamiczne/Zaczepy_start.h"
 #include "elementy/grafiki/PekniecieLiny.h"
 #include "elementy/dynamiczne/Skrzynki.h"
 #include "elementy/grafiki/StrzalkaMagnesBlue.h"
@@ -55,7 +57,7 @@ ZasobyGry elementy() {
         z.tekstury.push_back(o.tekstura);
         if (!o.teksturaZaczepu.empty()) z.tekstury.push_back(o.teksturaZaczepu);
     }
-    z.prefiksy = {
+    z.prefiksy.insert(z.prefiksy.end(), {
         "blur1_", "blur2_", "blur3_",  // Pilka_Widok trails
         "sila_sprezyna_",              // Sprezyna_Widok
         StrzalkaMagnesRed::WYGLAD.klip, StrzalkaMagnesBlue::WYGLAD.klip,
@@ -65,14 +67,20 @@ ZasobyGry elementy() {
         "manual__zaznaczenie_", "manual_wielkaStrzala_", "miejsceZrzutu_",  // Manual
         "rekaDrag_",                                                          // Manual_SzerokiePlansze
         PekniecieLiny::PREFIKS,        // rope and chain cracks
-    };
-    z.dzwieki = {
+    });
+    z.dzwieki.insert(z.dzwieki.end(), {
         "22130319", "22130321",                      // Pilka_Widok hits
         "battery_achievement", "heart_achievement",  // pick-ups
         Sprezyna_Widok::DZWIEK,
         Balony::DZWIEK_UDERZENIA,
         Wiatrak_Widok::DZWIEK_STARTU, Wiatrak_Widok::DZWIEK_PETLI,
-    };
+    });
+    // The hangers: beams, hook, start hinges, hung cloud.
+    for (const OpisBelki* b : {&Belki::stalowa(), &Belki::stalowa_krotka()}) z.tekstury.push_back(b->tekstura);
+    z.dzwieki.insert(z.dzwieki.end(), Belki::DZWIEKI_UDERZEN.begin(), Belki::DZWIEKI_UDERZEN.end());
+    for (const OpisZaczepuStartowego* h : {&Zaczepy_start::lewy(), &Zaczepy_start::prawy()})
+        z.tekstury.push_back(h->tekstura);
+    z.tekstury.insert(z.tekstury.end(), {"hak", "chmura_podZaczep_1", "linka3"});
     // Every box, the pallet and the explosives: picture, hook picture, break
     // clips, hit and break sounds.
     for (const OpisSkrzynki* o : Skrzynki::rodzaje()) {
