@@ -85,11 +85,21 @@ TEST(ZasobyGry, GeneratedAssetsHoldEveryDeclaredNameAtEveryScale) {
     }
 }
 
-// The registry's names of one kind of factory, without their suffix.
+// A name in one of the game's packages ("." form).
+bool zGry(const std::string& n) {
+    for (const char* p : {"com.zembrikon.elementy.dynamiczne.", "com.zembrikon.elementy.statyczne.",
+                          "com.zembrikon.elementy.sily."})
+        if (n.starts_with(p)) return true;
+    return false;
+}
+
+// The registry's names of the game's own kinds (other tests register kinds
+// of their own), without their suffix.
 template <class Rejestr>
 std::vector<std::string> klasy(const Rejestr& rejestr, std::string_view sufiks) {
     std::vector<std::string> out;
-    for (std::string n : rejestr.nazwy()) out.push_back(n.substr(0, n.size() - sufiks.size()));
+    for (const std::string& n : rejestr.nazwy())
+        if (zGry(n)) out.push_back(n.substr(0, n.size() - sufiks.size()));
     return out;
 }
 

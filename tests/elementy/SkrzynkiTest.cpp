@@ -1,5 +1,6 @@
 #include "workerSystem/RodzajeTestowe.h"
 
+#include "elementy/Pakiety.h"
 #include "elementy/RejestrFizyki.h"
 #include "elementy/RejestrWidokow.h"
 #include "elementy/dynamiczne/Skrzynka_Fizyka.h"
@@ -20,7 +21,7 @@ using rodzaje::rekord;
 
 namespace {
 
-std::string klasa(const OpisSkrzynki& o) { return Skrzynki::PAKIET + o.rodzaj; }
+std::string klasa(const OpisSkrzynki& o) { return pakiet::klasa(pakiet::DYNAMICZNE, o.rodzaj); }
 
 const std::string CHMURA_1 = "com.zembrikon.elementy.statyczne::Chmura_1";
 const std::string CHMURA_2 = "com.zembrikon.elementy.statyczne::Chmura_2";

@@ -226,10 +226,19 @@ const OpisBalonu& Balony::spadochron_TNT() {
     return o;
 }
 
-const std::vector<const OpisBalonu*>& Balony::nosiciele() {
-    static const std::vector<const OpisBalonu*> n = {&bomb(),           &misiek(),     &misiek_chelm(),
-                                                     &zielony_lecacy(), &spadochron(), &spadochron_TNT()};
+const std::vector<const OpisBalonu*>& Balony::rodzaje() {
+    static const std::vector<const OpisBalonu*> n = {
+        &zielony_powiazany(), &zolty_powiazany(), &fioletowy_powiazany(), &niebieski(),  &bomb(),
+        &misiek(),            &misiek_chelm(),    &zielony_lecacy(),      &spadochron(), &spadochron_TNT()};
     return n;
+}
+
+ZasobyGry Balony::zasoby(const OpisBalonu& o) {
+    ZasobyGry z;
+    (o.fpsKlipu > 0 ? z.prefiksy : z.tekstury).push_back(o.tekstura);
+    if (!o.teksturaZaczepu.empty()) z.tekstury.push_back(o.teksturaZaczepu);
+    z.dzwieki = o.dzwiekiUderzen.empty() ? std::vector<std::string>{DZWIEK_UDERZENIA} : o.dzwiekiUderzen;
+    return z;
 }
 
 void Balony::sprawdzPartnera(const OpisBalonu& opis, int id, int idPartnera, std::size_t ilePunktow) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "math/Wek2.h"
 #include "platform/physics/Material.h"
 
@@ -67,8 +68,10 @@ public:
     static const OpisBalonu& zielony_lecacy();
     static const OpisBalonu& spadochron();
     static const OpisBalonu& spadochron_TNT();
-    // Every carrier kind, for the asset lists.
-    static const std::vector<const OpisBalonu*>& nosiciele();
+    static const std::vector<const OpisBalonu*>& rodzaje();
+    // What the kind's view asks for: picture or clip, own hook picture, hit
+    // sounds.
+    static ZasobyGry zasoby(const OpisBalonu& opis);
 
     // Throws std::invalid_argument naming both elements when a partner with
     // `ilePunktow` hook points cannot take the kind's ropes.

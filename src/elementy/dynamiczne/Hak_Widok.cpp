@@ -7,13 +7,27 @@
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+constexpr const char* TEKSTURA = "hak";
+const std::vector<std::string> DZWIEKI_UDERZEN = {"64933517", "42073566", "42073580", "42073581"};
+
+}  // namespace
+
+ZasobyGry Hak_Widok::zasoby() {
+    ZasobyGry z;
+    z.tekstury = {TEKSTURA};
+    z.dzwieki = DZWIEKI_UDERZEN;
+    return z;
+}
+
 Hak_Widok::Hak_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
                      std::int32_t idObiektPowiazany)
     : Przeszkoda_Widok(id, posX, posY, kat, skala) {
     _warstwa = warstwa;
-    dzwiekiUderzen = {"64933517", "42073566", "42073580", "42073581"};
+    dzwiekiUderzen = DZWIEKI_UDERZEN;
     setIdObiektPowiazany(idObiektPowiazany);
-    _grafika("hak");
+    _grafika(TEKSTURA);
     typ = "przeszkoda-dynamiczna";
     przesuniecieDlaGrafiki = Wek2(0, -5);
     katZaczepu = 0;

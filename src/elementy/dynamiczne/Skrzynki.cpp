@@ -1,5 +1,7 @@
 #include "elementy/dynamiczne/Skrzynki.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::vector<std::string> DREWNO = {"64933517", "42073566", "42073580", "42073581"};
@@ -146,4 +148,16 @@ const std::vector<const OpisSkrzynki*>& Skrzynki::rodzaje() {
                                                                &Box_stalowy, &Box_stalowy_maly, &Paleta,
                                                                &Tnt,         &Bomb};
     return wszystkie;
+}
+
+ZasobyGry Skrzynki::zasoby(const OpisSkrzynki& o) {
+    ZasobyGry z;
+    z.tekstury = {o.tekstura};
+    if (!o.teksturaZaczepu.empty()) z.tekstury.push_back(o.teksturaZaczepu);
+    if (o.klip) {
+        for (int n = 1; n <= std::max(1, o.klip->warianty); ++n) z.prefiksy.push_back(o.klip->nazwa(n));
+    }
+    z.dzwieki = o.dzwiekiUderzen;
+    z.dzwieki.insert(z.dzwieki.end(), o.dzwiekiZniszczenia.begin(), o.dzwiekiZniszczenia.end());
+    return z;
 }

@@ -12,8 +12,17 @@
 namespace {
 
 constexpr double STOPIEN = std::numbers::pi / 180.0;
+constexpr const char* TEKSTURA = "magnes";
+constexpr const char* TEKSTURA_KROPKI = "magnes_obwodka_kropka";
 
 }  // namespace
+
+ZasobyGry Magnes_Widok::zasoby() {
+    ZasobyGry z;
+    z.tekstury = {TEKSTURA, TEKSTURA_KROPKI};
+    z.prefiksy = {StrzalkaMagnesRed::WYGLAD.klip, StrzalkaMagnesBlue::WYGLAD.klip};
+    return z;
+}
 
 Magnes_Widok::Magnes_Widok(std::uint32_t id) : Sila_Widok(id) {
     auto zasieg = std::make_unique<platform::Sprite>();
@@ -22,7 +31,7 @@ Magnes_Widok::Magnes_Widok(std::uint32_t id) : Sila_Widok(id) {
     auto strzalki = std::make_unique<platform::Sprite>();
     strzalki->setTouchable(false);
     warstwaStrzalek = addChild(std::move(strzalki));
-    _grafika("magnes");
+    _grafika(TEKSTURA);
     rysujZasieg();
     utworzPule();
 }
@@ -31,7 +40,7 @@ void Magnes_Widok::rysujZasieg() {
     wyczyscZasieg();
     const double krok = 1.5 * 360 / (2 * std::numbers::pi * r);  // one dot per 1.5 px of arc
     const double n = std::floor(360 / krok);
-    const platform::TextureRef kropka = tekstura("magnes_obwodka_kropka");
+    const platform::TextureRef kropka = tekstura(TEKSTURA_KROPKI);
     for (double i = 0; i <= n; ++i) {
         auto img = std::make_unique<platform::Image>(kropka);
         img->setPivot(img->width() / 2, img->height() / 2);

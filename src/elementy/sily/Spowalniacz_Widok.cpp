@@ -6,6 +6,19 @@
 #include <memory>
 #include <optional>
 
+namespace {
+
+constexpr const char* TEKSTURA = "Spowalniacz";
+
+}  // namespace
+
+ZasobyGry Spowalniacz_Widok::zasoby() {
+    ZasobyGry z;
+    z.tekstury = {TEKSTURA};
+    z.czasteczki = {CZASTECZKI};
+    return z;
+}
+
 Spowalniacz_Widok::Spowalniacz_Widok(std::uint32_t id) : Sila_Widok(id) {
     auto tarcza = std::make_unique<platform::Disc>(98.0f, 0x808080);
     tarcza->setAlpha(0.5f);
@@ -18,6 +31,6 @@ Spowalniacz_Widok::Spowalniacz_Widok(std::uint32_t id) : Sila_Widok(id) {
         platform::Juggler::main().add(*czasteczki);
         czasteczki->emit();
     }
-    _grafika("Spowalniacz");
+    _grafika(TEKSTURA);
     grafika->setAlpha(0.95f);
 }

@@ -8,8 +8,15 @@
 
 #include <memory>
 
+ZasobyGry Sprezyna_Widok::zasoby() {
+    ZasobyGry z;
+    z.prefiksy = {KLIP};
+    z.dzwieki = {DZWIEK};
+    return z;
+}
+
 Sprezyna_Widok::Sprezyna_Widok(std::uint32_t id) : Sila_Widok(id) {
-    auto clip = std::make_unique<platform::MovieClip>(klatki("sila_sprezyna_"), static_cast<float>(szybkoscAnimacji));
+    auto clip = std::make_unique<platform::MovieClip>(klatki(KLIP), static_cast<float>(szybkoscAnimacji));
     clip->setLoop(false);
     clip->setPivot(clip->width() / 2, clip->height() / 2);
     clip->stop();

@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr const char* KLIP_OBROTU = "wiatrak_obrot_";
+constexpr const char* KLIP_ROZMYCIA = "wiatrak_blur_";
+
 std::unique_ptr<platform::MovieClip> klip(const char* prefiks, unsigned fps) {
     auto clip = std::make_unique<platform::MovieClip>(klatki(prefiks), static_cast<float>(fps));
     clip->setPivot(clip->width() / 2, clip->height() / 2);
@@ -19,10 +22,18 @@ std::unique_ptr<platform::MovieClip> klip(const char* prefiks, unsigned fps) {
 
 }  // namespace
 
+ZasobyGry Wiatrak_Widok::zasoby() {
+    ZasobyGry z;
+    z.tekstury = {StrzalkaWiatraka::TEKSTURA};
+    z.prefiksy = {KLIP_OBROTU, KLIP_ROZMYCIA};
+    z.dzwieki = {DZWIEK_STARTU, DZWIEK_PETLI};
+    return z;
+}
+
 Wiatrak_Widok::Wiatrak_Widok(std::uint32_t id) : Sila_Widok(id) {
-    obrot = addChild(klip("wiatrak_obrot_", fps));
+    obrot = addChild(klip(KLIP_OBROTU, fps));
     grafika = obrot;
-    rozmycie = addChild(klip("wiatrak_blur_", fps));
+    rozmycie = addChild(klip(KLIP_ROZMYCIA, fps));
     rozmycie->setAlpha(0);
     platform::Juggler::main().add(*obrot);
     platform::Juggler::main().add(*rozmycie);

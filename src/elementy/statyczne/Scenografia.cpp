@@ -209,3 +209,10 @@ const OpisScenografii* Scenografia::znajdz(const std::string& rodzaj) {
     }
     return nullptr;
 }
+
+ZasobyGry Scenografia::zasoby(const OpisScenografii& o) {
+    ZasobyGry z;
+    z.tekstury = {o.tekstura};
+    if (!o.teksturaZaczepu.empty()) z.tekstury.push_back(o.teksturaZaczepu);
+    return z;
+}

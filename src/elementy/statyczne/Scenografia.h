@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "math/Wek2.h"
 
 #include <chipmunk/chipmunk.h>
@@ -24,9 +25,9 @@ struct OpisScenografii {
 // all in package statyczne.
 class Scenografia {
 public:
-    static constexpr const char* PAKIET = "com.zembrikon.elementy.statyczne::";
-
     static const std::vector<OpisScenografii>& rodzaje();
     // Null when `rodzaj` is not scenery.
     static const OpisScenografii* znajdz(const std::string& rodzaj);
+    // What the kind's view asks for: its picture and hook picture.
+    static ZasobyGry zasoby(const OpisScenografii& opis);
 };
