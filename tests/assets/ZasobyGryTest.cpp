@@ -13,6 +13,7 @@
 #include "platform/display/DisposalQueue.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Juggler.h"
+#include "support/RodzajeTabele.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -85,24 +86,6 @@ TEST(ZasobyGry, GeneratedAssetsHoldEveryDeclaredNameAtEveryScale) {
     }
 }
 
-// A name in one of the game's packages ("." form).
-bool zGry(const std::string& n) {
-    for (const char* p : {"com.zembrikon.elementy.dynamiczne.", "com.zembrikon.elementy.statyczne.",
-                          "com.zembrikon.elementy.sily."})
-        if (n.starts_with(p)) return true;
-    return false;
-}
-
-// The registry's names of the game's own kinds (other tests register kinds
-// of their own), without their suffix.
-template <class Rejestr>
-std::vector<std::string> klasy(const Rejestr& rejestr, std::string_view sufiks) {
-    std::vector<std::string> out;
-    for (const std::string& n : rejestr.nazwy())
-        if (zGry(n)) out.push_back(n.substr(0, n.size() - sufiks.size()));
-    return out;
-}
-
 // Every element kind and force, made by the registry as the board makes it,
 // tied to a partner, hit, destroyed, reset and animated on a board, against
 // assets that hold nothing, so that every name it asks for is reported: each
@@ -119,7 +102,7 @@ TEST(ZasobyGry, EveryKindAsksOnlyForDeclaredNames) {
     PlanszaTestowa* plansza = stage.addChild(std::make_unique<PlanszaTestowa>());
     const RejestrWidokow& rejestr = RejestrWidokow::instance();
 
-    for (const std::string& klasa : klasy(rejestr.przeszkody, RejestrWidokow::SUFIKS)) {
+    for (const std::string& klasa : testsupport::rodzajeGry(rejestr.przeszkody, RejestrWidokow::SUFIKS)) {
         SCOPED_TRACE(klasa);
         // The partner: a crate with two hook points, below and to the right.
         Przeszkoda_Widok* partner = plansza->addChild(
@@ -143,7 +126,7 @@ TEST(ZasobyGry, EveryKindAsksOnlyForDeclaredNames) {
         while (plansza->numChildren() > 0) plansza->removeChildAt(0);
         platform::DisposalQueue::instance().flush();
     }
-    for (const std::string& klasa : klasy(rejestr.sily, RejestrWidokow::SUFIKS)) {
+    for (const std::string& klasa : testsupport::rodzajeGry(rejestr.sily, RejestrWidokow::SUFIKS)) {
         SCOPED_TRACE(klasa);
         Sila_Widok* sila = plansza->addChild(rejestr.utworzSile(klasa, 1));
         sila->wznowAnimacje();

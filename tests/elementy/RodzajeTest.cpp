@@ -7,6 +7,7 @@
 #include "elementy/Rodzaje.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/Space.h"
+#include "support/RodzajeTabele.h"
 #include "workerSystem/ScenaFizyki.h"
 
 #include <gtest/gtest.h>
@@ -96,22 +97,11 @@ const char* const SILY[] = {"com.zembrikon.elementy.sily.Sprezyna", "com.zembrik
                             "com.zembrikon.elementy.sily.Pochylnia", "com.zembrikon.elementy.sily.Wiatrak",
                             "com.zembrikon.elementy.sily.Spowalniacz"};
 
-// A name in one of the game's packages ("." form).
-bool zGry(const std::string& n) {
-    for (const char* p : {"com.zembrikon.elementy.dynamiczne.", "com.zembrikon.elementy.statyczne.",
-                          "com.zembrikon.elementy.sily."})
-        if (n.starts_with(p)) return true;
-    return false;
-}
-
-// A registry's names of the game's packages (other tests register kinds of
-// their own), without their suffix, in the "." form.
+// A registry's names of the game's packages, without their suffix.
 template <class Rejestr>
 std::set<std::string> nazwy(const Rejestr& rejestr, std::string_view sufiks) {
-    std::set<std::string> out;
-    for (const std::string& n : rejestr.nazwy())
-        if (zGry(n)) out.insert(n.substr(0, n.size() - sufiks.size()));
-    return out;
+    const std::vector<std::string> n = testsupport::rodzajeGry(rejestr, sufiks);
+    return {n.begin(), n.end()};
 }
 
 template <class Lista>

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // What the tables of the kinds' tests share: the random source driven
@@ -79,6 +81,20 @@ void sprawdzPunkty(const Punkty& jest, const std::vector<cpVect>& tabela) {
         EXPECT_EQ(jest[i].x, tabela[i].x) << "point " << i;
         EXPECT_EQ(jest[i].y, tabela[i].y) << "point " << i;
     }
+}
+
+// The names a registry holds in the game's own packages (other tests
+// register kinds of their own), in the "." form, without their suffix.
+template <class Rejestr>
+std::vector<std::string> rodzajeGry(const Rejestr& rejestr, std::string_view sufiks) {
+    std::vector<std::string> out;
+    for (const std::string& n : rejestr.nazwy()) {
+        for (const char* p : {"com.zembrikon.elementy.dynamiczne.", "com.zembrikon.elementy.statyczne.",
+                              "com.zembrikon.elementy.sily."}) {
+            if (n.starts_with(p)) out.push_back(n.substr(0, n.size() - sufiks.size()));
+        }
+    }
+    return out;
 }
 
 }  // namespace testsupport

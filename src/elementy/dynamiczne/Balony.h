@@ -10,11 +10,12 @@
 #include <vector>
 
 // One balloon kind as both halves build it: picture, picture box, convex
-// pieces (picture pixels, origin at the box's top-left, y down), material and
-// lift. Its hook points are in PunktyZaczepu.
+// pieces (picture pixels, origin at the box's top-left, y down), material,
+// lift and hook points (both halves).
 struct OpisBalonu {
     std::string rodzaj;    // kind name, as "Balon_zielony_powiazany"
     std::string tekstura;  // the view's picture
+    std::vector<Wek2> pktZaczepu;
     double szer = 0.0, wys = 0.0;
     std::vector<std::vector<cpVect>> polygony;
     platform::physics::Material material;

@@ -38,9 +38,4 @@ const std::vector<const OpisBelki*>& Belki::rodzaje() {
     return r;
 }
 
-ZasobyGry Belki::zasoby(const OpisBelki& o) {
-    ZasobyGry z;
-    z.tekstury = {o.tekstura};
-    z.dzwieki = DZWIEKI_UDERZEN;
-    return z;
-}
+ZasobyGry Belki::zasoby(const OpisBelki& o) { return {.tekstury = {o.tekstura}, .dzwieki = DZWIEKI_UDERZEN}; }

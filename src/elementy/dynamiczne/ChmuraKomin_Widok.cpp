@@ -6,11 +6,7 @@ constexpr const char* TEKSTURA = "chmuraKomin";
 
 }  // namespace
 
-ZasobyGry ChmuraKomin_Widok::zasoby() {
-    ZasobyGry z;
-    z.tekstury = {TEKSTURA};
-    return z;
-}
+ZasobyGry ChmuraKomin_Widok::zasoby() { return {.tekstury = {TEKSTURA}}; }
 
 ChmuraKomin_Widok::ChmuraKomin_Widok(std::int32_t id, double posX, double posY, double kat, double skala,
                                      std::uint32_t warstwa, std::int32_t)

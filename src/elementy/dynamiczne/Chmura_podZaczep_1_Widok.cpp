@@ -1,6 +1,6 @@
 #include "elementy/dynamiczne/Chmura_podZaczep_1_Widok.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "elementy/dynamiczne/Chmura_podZaczep_1.h"
 
 #include <cmath>
@@ -20,11 +20,7 @@ std::unique_ptr<platform::Image> linka() {
 
 }  // namespace
 
-ZasobyGry Chmura_podZaczep_1_Widok::zasoby() {
-    ZasobyGry z;
-    z.tekstury = {TEKSTURA, TEKSTURA_LINKI};
-    return z;
-}
+ZasobyGry Chmura_podZaczep_1_Widok::zasoby() { return {.tekstury = {TEKSTURA, TEKSTURA_LINKI}}; }
 
 Chmura_podZaczep_1_Widok::Chmura_podZaczep_1_Widok(std::int32_t id, double posX, double posY, double kat,
                                                    double skala, std::uint32_t warstwa,

@@ -1,6 +1,6 @@
 #include "elementy/dynamiczne/Pilka_Widok.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "interfaces/IPlanszaWidokow.h"
 #include "managers/ManagerAnimacjiFX.h"
 #include "managers/ManagerZyc.h"
@@ -20,11 +20,7 @@ const std::vector<std::string> DZWIEKI_UDERZEN = {"22130319", "22130321"};
 }  // namespace
 
 ZasobyGry Pilka_Widok::zasoby() {
-    ZasobyGry z;
-    z.tekstury = {TEKSTURA};
-    z.prefiksy.assign(std::begin(SMUGI), std::end(SMUGI));
-    z.dzwieki = DZWIEKI_UDERZEN;
-    return z;
+    return {.tekstury = {TEKSTURA}, .prefiksy = {std::begin(SMUGI), std::end(SMUGI)}, .dzwieki = DZWIEKI_UDERZEN};
 }
 
 Pilka_Widok::Pilka_Widok(std::int32_t id, double posX, double posY, double, double, std::uint32_t, std::int32_t)

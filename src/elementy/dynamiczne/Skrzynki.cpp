@@ -1,11 +1,13 @@
 #include "elementy/dynamiczne/Skrzynki.h"
 
+#include "elementy/DzwiekiUderzen.h"
+
 #include <algorithm>
 
 namespace {
 
-const std::vector<std::string> DREWNO = {"64933517", "42073566", "42073580", "42073581"};
-const std::vector<std::string> METAL = {"Metal_Barrel_Impact", "METAL-CRASH"};
+const std::vector<std::string>& DREWNO = DzwiekiUderzen::DREWNO;
+const std::vector<std::string>& METAL = DzwiekiUderzen::METAL;
 const std::vector<std::string> PEKNIECIA = {"Wood_Box_Break_1", "Wood_Box_Break_2", "Wood_Box_Break_3",
                                             "Wood_Box_Break_4"};
 const std::vector<std::string> PEKNIECIA_BOXA = {"Wood_Box_Break_1", "Wood_Box_Break_2", "Wood_Box_Break_3",

@@ -33,8 +33,4 @@ const std::vector<const OpisZaczepuStartowego*>& Zaczepy_start::rodzaje() {
     return r;
 }
 
-ZasobyGry Zaczepy_start::zasoby(const OpisZaczepuStartowego& o) {
-    ZasobyGry z;
-    z.tekstury = {o.tekstura};
-    return z;
-}
+ZasobyGry Zaczepy_start::zasoby(const OpisZaczepuStartowego& o) { return {.tekstury = {o.tekstura}}; }

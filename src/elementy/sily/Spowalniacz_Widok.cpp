@@ -1,6 +1,6 @@
 #include "elementy/sily/Spowalniacz_Widok.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "platform/tween/Juggler.h"
 
 #include <memory>
@@ -12,12 +12,7 @@ constexpr const char* TEKSTURA = "Spowalniacz";
 
 }  // namespace
 
-ZasobyGry Spowalniacz_Widok::zasoby() {
-    ZasobyGry z;
-    z.tekstury = {TEKSTURA};
-    z.czasteczki = {CZASTECZKI};
-    return z;
-}
+ZasobyGry Spowalniacz_Widok::zasoby() { return {.tekstury = {TEKSTURA}, .czasteczki = {CZASTECZKI}}; }
 
 Spowalniacz_Widok::Spowalniacz_Widok(std::uint32_t id) : Sila_Widok(id) {
     auto tarcza = std::make_unique<platform::Disc>(98.0f, 0x808080);

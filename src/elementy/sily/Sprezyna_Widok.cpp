@@ -1,19 +1,14 @@
 #include "elementy/sily/Sprezyna_Widok.h"
 
 #include "core/SoundDzwiek.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "managers/SoundManager.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/tween/Juggler.h"
 
 #include <memory>
 
-ZasobyGry Sprezyna_Widok::zasoby() {
-    ZasobyGry z;
-    z.prefiksy = {KLIP};
-    z.dzwieki = {DZWIEK};
-    return z;
-}
+ZasobyGry Sprezyna_Widok::zasoby() { return {.prefiksy = {KLIP}, .dzwieki = {DZWIEK}}; }
 
 Sprezyna_Widok::Sprezyna_Widok(std::uint32_t id) : Sila_Widok(id) {
     auto clip = std::make_unique<platform::MovieClip>(klatki(KLIP), static_cast<float>(szybkoscAnimacji));

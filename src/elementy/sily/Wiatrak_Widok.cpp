@@ -1,7 +1,7 @@
 #include "elementy/sily/Wiatrak_Widok.h"
 
 #include "core/SoundDzwiek.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "managers/SoundManager.h"
 #include "platform/display/Event.h"
 #include "platform/tween/Juggler.h"
@@ -23,11 +23,9 @@ std::unique_ptr<platform::MovieClip> klip(const char* prefiks, unsigned fps) {
 }  // namespace
 
 ZasobyGry Wiatrak_Widok::zasoby() {
-    ZasobyGry z;
-    z.tekstury = {StrzalkaWiatraka::TEKSTURA};
-    z.prefiksy = {KLIP_OBROTU, KLIP_ROZMYCIA};
-    z.dzwieki = {DZWIEK_STARTU, DZWIEK_PETLI};
-    return z;
+    return {.tekstury = {StrzalkaWiatraka::TEKSTURA},
+            .prefiksy = {KLIP_OBROTU, KLIP_ROZMYCIA},
+            .dzwieki = {DZWIEK_STARTU, DZWIEK_PETLI}};
 }
 
 Wiatrak_Widok::Wiatrak_Widok(std::uint32_t id) : Sila_Widok(id) {

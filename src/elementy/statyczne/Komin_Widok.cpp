@@ -11,11 +11,7 @@ constexpr const char* TEKSTURA = "komin";
 
 }  // namespace
 
-ZasobyGry Komin_Widok::zasoby() {
-    ZasobyGry z;
-    z.tekstury = {TEKSTURA};
-    return z;
-}
+ZasobyGry Komin_Widok::zasoby() { return {.tekstury = {TEKSTURA}}; }
 
 Komin_Widok::Komin_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
                          std::int32_t)

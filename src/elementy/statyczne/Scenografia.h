@@ -9,15 +9,16 @@
 #include <vector>
 
 // One kind of static scenery, as both halves build it: picture, picture box,
-// convex pieces (picture pixels, origin at the box's top-left, y down) and
-// label; its hook points are in PunktyZaczepu.
+// convex pieces (picture pixels, origin at the box's top-left, y down),
+// label and hook points.
 struct OpisScenografii {
     std::string rodzaj;    // kind name, as "Chmura_1"
     std::string tekstura;  // the view's picture
     double szer = 0.0, wys = 0.0;
     std::vector<std::vector<cpVect>> polygony;
     std::string nazwa;
-    Wek2 przesuniecieDlaGrafiki;  // hook-picture offset, view only
+    std::vector<Wek2> pktZaczepu;  // both halves; empty: PunktyZaczepu::DOMYSLNY
+    Wek2 przesuniecieDlaGrafiki;   // hook-picture offset, view only
     std::string teksturaZaczepu;  // empty: the base's "zaczep"
 };
 
