@@ -111,12 +111,6 @@ std::set<std::string> kropkami(const Lista& klasy) {
     return out;
 }
 
-double pole(const Przeszkoda_Fizyka& f) {
-    double p = 0;
-    for (const auto& s : f.body.shapes()) p += s->area();
-    return p;
-}
-
 }  // namespace
 
 // The main side and the worker hold the same element kinds and forces, and
@@ -149,8 +143,8 @@ TEST(ListaRodzajow, EveryKindBuildsWithItsKindTextsAndBody) {
         EXPECT_EQ(widok->typ, r.typWidoku);
         EXPECT_EQ(fizyka->typ, r.typFizyki);
         EXPECT_EQ(fizyka->body.type(), r.cialo);
-        ASSERT_GT(pole(*fizyka), 0);
-        EXPECT_NEAR(pole(*dwa) / pole(*fizyka), r.skalowany ? 4.0 : 1.0, 1e-9);
+        ASSERT_GT(testsupport::poleKsztaltow(*fizyka), 0);
+        EXPECT_NEAR(testsupport::poleKsztaltow(*dwa) / testsupport::poleKsztaltow(*fizyka), r.skalowany ? 4.0 : 1.0, 1e-9);
     }
     EXPECT_EQ(s.kody(), std::vector<int>{}) << "no kind reports an error as it is built";
 }

@@ -36,12 +36,6 @@ std::vector<Ramka> kroki(SesjaWorkera& s, int n) {
     return out;
 }
 
-double poleKsztaltow(const Przeszkoda_Fizyka& e) {
-    double pole = 0;
-    for (const auto& k : e.body.shapes()) pole += k->area();
-    return pole;
-}
-
 }  // namespace
 
 // The cloud floats 30 px about its start, one step of its phase a frame, and
@@ -78,7 +72,7 @@ TEST(KominFizyka, SmokeRisesGrowsStartsAgainAndResetsToAFifth) {
     ASSERT_EQ(s.scena().przeszkody.size(), 2u) << "the smoke is not one of the scene's elements";
     auto& komin = dynamic_cast<Komin_Fizyka&>(*s.scena().przeszkody[1]);
     ASSERT_NE(komin.chmura, nullptr);
-    const double pelne = poleKsztaltow(*komin.chmura) / (0.1 * 0.1);
+    const double pelne = testsupport::poleKsztaltow(*komin.chmura) / (0.1 * 0.1);
     s.wyslij(MessageType::START);
     const std::vector<Ramka> ramki = kroki(s, 171);
     EXPECT_EQ(ramki[0].znajdz(3), nullptr) << "the chimney is never in a frame";
@@ -104,7 +98,7 @@ TEST(KominFizyka, SmokeRisesGrowsStartsAgainAndResetsToAFifth) {
         }
     }
     EXPECT_LT(ramki[169].znajdz(300000)->y, 225 - 1000 + 6.5) << "frame 170 is the last one on the way up";
-    EXPECT_NEAR(poleKsztaltow(*komin.chmura), pelne * 0.11 * 0.11, 1e-6 * pelne) << "the shapes follow the scale";
+    EXPECT_NEAR(testsupport::poleKsztaltow(*komin.chmura), pelne * 0.11 * 0.11, 1e-6 * pelne) << "the shapes follow the scale";
 
     s.wyslij(MessageType::RESET);
     s.odbierz();

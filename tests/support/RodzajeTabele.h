@@ -73,6 +73,13 @@ inline void sprawdzKawalki(const Obiekt_Fizyczny& f, double szer, double wys, co
     }
 }
 
+// The area of every shape of the body, summed.
+inline double poleKsztaltow(const Obiekt_Fizyczny& f) {
+    double pole = 0;
+    for (const auto& s : f.body.shapes()) pole += s->area();
+    return pole;
+}
+
 // Every point of `jest` equals the table's, in order.
 template <class Punkty>
 void sprawdzPunkty(const Punkty& jest, const std::vector<cpVect>& tabela) {
