@@ -110,11 +110,12 @@ TEST_P(SamouczekNaEkranie, WalkedByTouchFromTheGreetingToTheWin) {
     EXPECT_NEAR(marker.y, przycisk.y, 2);
     zdjecieKroku("3-open-the-shop");
 
-    // The scripted player of the headless driver: open the shop, drag the
-    // spring onto the spot, close the shop, tap the spring and turn it.
+    // The scripted player of the headless driver does what the bubbles say:
+    // open the shop, drag the spring onto the drop spot, close the shop and
+    // tap the spring there, unturned.
     std::vector<int> kroki;
     for (long k = 0; k < GraczSil::KLATKI; ++k) {
-        ASSERT_TRUE(GraczSil::klatkaRuchu(k, SPREZYNA, 282, 400, 0.32, app->stage(), *ekran())) << k;
+        ASSERT_TRUE(GraczSil::klatkaRuchu(k, SPREZYNA, 280, 400, 0.0, app->stage(), *ekran())) << k;
         klatki(1);
         if (kroki.empty() || kroki.back() != krok()) {
             kroki.push_back(krok());
@@ -137,7 +138,9 @@ TEST_P(SamouczekNaEkranie, WalkedByTouchFromTheGreetingToTheWin) {
     }
     EXPECT_EQ(kroki, (std::vector<int>{4, 5, 6}));
     ASSERT_EQ(plansza()->postawioneSily.size(), 1u);
-    EXPECT_NEAR(plansza()->pierwszaSila()->rotation(), 0.32, 0.01);
+    EXPECT_FLOAT_EQ(plansza()->pierwszaSila()->rotation(), 0.0f);
+    EXPECT_FLOAT_EQ(plansza()->pierwszaSila()->x(), 280.0f);
+    EXPECT_FLOAT_EQ(plansza()->pierwszaSila()->y(), 400.0f);
     sekundy(1.6);
     dymekNaWierzchu(6);
     ASSERT_TRUE(start()->visible());
@@ -154,6 +157,7 @@ TEST_P(SamouczekNaEkranie, WalkedByTouchFromTheGreetingToTheWin) {
     zdjecieKroku("7-collect-these");
     for (int i = 0; i < 1800 && !Plansza::planszaUkonczona; ++i) klatki(1);
     EXPECT_TRUE(Plansza::planszaUkonczona) << "taught the move, the player wins the board";
+    EXPECT_EQ(plansza()->wynik, 3000) << "and takes the heart and the battery on the way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rozmiary, SamouczekNaEkranie,
