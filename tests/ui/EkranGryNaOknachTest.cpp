@@ -23,6 +23,7 @@ class EkranGryNaOknach : public testsupport::PierwszaPlansza,
                          public testing::WithParamInterface<std::tuple<int, int, int>> {
 protected:
     void SetUp() override {
+        PierwszaPlansza::SetUp();
         const auto [W, H, dpi] = GetParam();
         uruchom(W, H, static_cast<float>(dpi));
     }
