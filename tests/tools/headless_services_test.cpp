@@ -90,7 +90,7 @@ TEST(HeadlessAnalytics, AScriptedWinLogsStartLoadAttemptAndWin) {
     const TempDir temp("analytics");
     const fs::path stores = przygotujStore(temp.path);
     const testsupport::DriverRun r = runDriver(
-        temp.path, "--store-dir stores --play 0 1 --force 1 Sprezyna 282 400 0.32 --start 400 --until-won 2400 "
+        temp.path, "--store-dir stores --play 0 1 --force 1 Sprezyna 280 400 0 --start 400 --until-won 2400 "
                    "--report r.json");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json raport = testsupport::readJson(temp.path / "r.json");
