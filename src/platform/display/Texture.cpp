@@ -73,6 +73,22 @@ std::optional<std::uint8_t> Texture::alphaAt(float x, float y) const {
     return row[sx * 4 + 3];  // RGBA32: alpha is the fourth byte in memory
 }
 
+TextureRef textureFromPixels(SDL_Renderer* renderer, const Pixels& pixels, float scale, const std::string& name) {
+    if (!renderer || pixels.width < 1 || pixels.height < 1 || pixels.bytes() != pixels.pitch() * pixels.height) {
+        std::fprintf(stderr, "texture %s: no renderer or no pixels\n", name.c_str());
+        return nullptr;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), static_cast<int>(pixels.pitch())) != 0) {
+        std::fprintf(stderr, "texture %s: %s\n", name.c_str(), SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return Texture::whole(std::make_shared<TexturePage>(texture, nullptr, scale), name);
+}
+
 namespace {
 
 std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
