@@ -2,6 +2,9 @@
 
 #include "support/LoopbackHttpServer.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace testsupport {
@@ -32,6 +35,17 @@ inline void serveNews(LoopbackHttpServer& server, int news, int perNews, const s
     server.route(kNewsFeedPath, "200 OK", newsFeed(news, perNews));
     for (int n = 0; n < news; ++n)
         for (int p = 0; p < perNews; ++p) server.route(newsPicturePath(newsPictureName(n, p)), "200 OK", png);
+}
+
+// Serves every file under `root` at its path there ("/gizmaro/news/...").
+inline void serveFolder(LoopbackHttpServer& server, const std::filesystem::path& root) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        server.route("/" + std::filesystem::relative(e.path(), root).generic_string(), "200 OK", bytes.str());
+    }
 }
 
 }  // namespace testsupport
