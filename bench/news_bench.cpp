@@ -1,7 +1,13 @@
 // The news window against a loopback server that sends N pictures of
 // 2048 x 2048 (10 a news): the driver's peak resident size, beside the same
-// run without news, and its frame times while the pictures arrive.
+// run without news, and its frame times while the pictures arrive. Then ten
+// pictures as wide as the area that all fit, each of them drawn. And the
+// two halves of a picture's way in: decoding its shown columns (off the main
+// thread) and making its texture (on it).
 
+#include "GraNaEkranie.h"
+#include "platform/display/PngDecoder.h"
+#include "platform/display/Texture.h"
 #include "support/HeadlessRun.h"
 #include "support/NewsFeed.h"
 #include "support/PngBytes.h"
@@ -30,12 +36,11 @@ nlohmann::json runOnce(const fs::path& dir, const std::string& server) {
     return testsupport::readJson(dir / "r.json");
 }
 
-void NewsPictures2048(benchmark::State& state) {
+void runNews(benchmark::State& state, int pictures, const std::string& png) {
     ::setenv("no_proxy", "127.0.0.1", 1);
-    const int pictures = static_cast<int>(state.range(0));
     const testsupport::TempDir temp("news-bench");
     testsupport::LoopbackHttpServer server;
-    testsupport::serveNews(server, pictures / 10, 10, testsupport::pngBytes(2048, 2048, {0x2B84B8, 0xFFC36B}));
+    testsupport::serveNews(server, pictures / 10, 10, png);
     nlohmann::json base, news;
     for (auto _ : state) {
         base = runOnce(temp.path, {});
@@ -54,6 +59,37 @@ void NewsPictures2048(benchmark::State& state) {
     state.counters["requests"] = static_cast<double>(server.paths().size());
     state.counters["shown"] = news["news"].value("pictures", 0);
 }
+
+void NewsPictures2048(benchmark::State& state) {
+    runNews(state, static_cast<int>(state.range(0)), testsupport::pngBytes(2048, 2048, {0x2B84B8, 0xFFC36B}));
+}
 BENCHMARK(NewsPictures2048)->Arg(10)->Arg(30)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+
+void NewsPicturesThatFit(benchmark::State& state) {
+    runNews(state, 10, testsupport::pngBytes(323, 1250, {0x2B84B8, 0xFFC36B}));
+}
+BENCHMARK(NewsPicturesThatFit)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A 2048 x 2048 picture's middle columns at texture scale 1.6 (518 of them).
+void NewsPictureDecode(benchmark::State& state) {
+    const std::string png = testsupport::pngBytes(2048, 2048, {0x2B84B8, 0xFFC36B});
+    std::string error;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::decodePng(png, 2048, platform::middleColumns(2048, 517), error));
+}
+BENCHMARK(NewsPictureDecode)->Unit(benchmark::kMillisecond);
+
+// The largest texture the window makes, 518 x 2048 pixels: made and freed.
+void NewsPictureTexture(benchmark::State& state) {
+    bench::GraNaEkranie screen(800, 480);
+    std::string error;
+    const std::optional<platform::Pixels> pixels =
+        platform::decodePng(testsupport::pngBytes(2048, 2048), 2048, platform::middleColumns(2048, 517), error);
+    for (auto _ : state) {
+        platform::TextureRef t = platform::textureFromPixels(screen.app->renderer(), *pixels, 1.6f, "news");
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(NewsPictureTexture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
