@@ -1,5 +1,6 @@
 #include "platform/app/BackgroundTasks.h"
 #include "platform/app/MainThreadQueue.h"
+#include "support/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,7 @@
 using platform::BackgroundTasks;
 using platform::MainThreadQueue;
 
-namespace {
-
-// Drains the main-thread queue until `done`, for at most five seconds.
-template <class Done>
-bool drainUntil(Done done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        MainThreadQueue::instance().drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-}  // namespace
+using testsupport::drainUntil;
 
 // Jobs run off the main thread, one at a time in order; their results come
 // back on the main thread, in the same order, only when it drains its queue.
