@@ -108,7 +108,8 @@ void OknoNewsy::onComplete(const platform::HttpResponse& odpowiedz, const std::s
         std::fprintf(stderr, "picture %s: %s\n", nazwa.c_str(), blad.c_str());
         return;
     }
-    // What the picture will hold is known from its header, before it is decoded.
+    // What the picture will hold is known from its header, before it is
+    // decoded; one picture is on its way at a time.
     const platform::ColumnRange kolumny = widoczneKolumny(naglowek->width, Gizmaro::skalaTekstur);
     const std::size_t bajty = static_cast<std::size_t>(kolumny.width) * static_cast<std::size_t>(naglowek->height) * 4;
     bajtyPobrane_ += odpowiedz.body.size();
@@ -116,7 +117,6 @@ void OknoNewsy::onComplete(const platform::HttpResponse& odpowiedz, const std::s
         ponadBudzet();
         return;
     }
-    bajtyObrazkow_ += bajty;
     dekoder_->post([this, png = odpowiedz.body, kolumny, href]() -> std::function<void()> {
         std::string blad;
         std::optional<platform::Pixels> piksele =
@@ -135,6 +135,7 @@ void OknoNewsy::onZdekodowany(const std::optional<platform::Pixels>& piksele, co
     platform::TextureRef t =
         platform::textureFromPixels(renderer(), *piksele, static_cast<float>(Gizmaro::skalaTekstur), nazwa);
     if (!t) return;
+    bajtyObrazkow_ += piksele->bytes();
     dodajObrazek(std::move(t), href);
     if (nastepny()) {
         zaladujObrazek();
