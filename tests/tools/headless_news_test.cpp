@@ -177,7 +177,7 @@ TEST_P(HeadlessNewsBudget, ShowsStoresAndHoldsWhatFits) {
         fs::create_directories(temp.path / "stores");
         std::ofstream(temp.path / "stores" / "privacypolicy.json") << R"({"privacypolicyYES": true, "notchYES": false})";
         const std::string args = "--store-dir stores" + (serwer.empty() ? "" : " --news-server " + serwer) +
-                                 " --frame-ms 8 --frames 300 --shot 295 news.png --report r.json " + w.argumenty;
+                                 " --frame-ms 8 --frames 600 --shot 595 news.png --report r.json " + w.argumenty;
         const testsupport::DriverRun r = testsupport::runDriver(temp.path, args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return testsupport::readJson(temp.path / "r.json");
