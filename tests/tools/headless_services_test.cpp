@@ -68,7 +68,10 @@ TEST(HeadlessNews, TheWindowShowsItsPicturesOnceAndNeverAgain) {
     const testsupport::DriverRun r = runDriver(temp.path, args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json raport = testsupport::readJson(temp.path / "r.json");
-    EXPECT_EQ(raport["news"], (nlohmann::json{{"window", true}, {"visible", true}, {"pictures", 3}}));
+    EXPECT_EQ(raport["news"], (nlohmann::json{{"window", true},
+                                             {"visible", true},
+                                             {"pictures", 3},
+                                             {"bytes", (323 * 160 + 300 * 120 + 323 * 140) * 4}}));
     EXPECT_EQ(raport["stores"]["niusy"]["newsyID"], nlohmann::json({7, 8}));
     EXPECT_EQ(server.paths(), (std::vector<std::string>{feed, "/gizmaro/news/pliki/promo_a_10.png",
                                                         "/gizmaro/news/pliki/promo_b_10.png",
