@@ -243,14 +243,15 @@ TEST(SkrzynkiFizyka, EveryKindsBodyStrengthAndHookPoints) {
     const Case cases[] = {
         {"Box", 45, 55, {{{43.5, 52}, {43, 10}, {42, 8}, {3, 8}, {2, 10}, {2, 52}}}, {0.2, 0.8, 0.38, 0.9, 0.005}, "",
          true, 50, "box maly", {{0, -30}}},
+        // The two small boxes hang from the middle of their lid, (0, -15).
         {"Box_maly", 35, 40, {{{31, 35}, {31, 7}, {30, 5}, {5, 5}, {4, 7}, {4, 35}}}, {0.2, 0.8, 0.38, 0.9, 0.005}, "",
-         true, 30, "box maly", {{0, -30}}},
+         true, 30, "box maly", {{0, -15}}},
         {"Box_maly_fragile", 35, 40, {{{33, 38}, {33, 7}, {31, 4}, {4, 4}, {2, 7}, {2, 38}}},
          {0.4, 0.6, 0.38, 2.4, 0.005}, "", false, 50, "box maly fragile", {{-4, -20}, {4, -20}}},
         {"Box_stalowy", 50, 60, {{{49, 57.5}, {49, 9}, {47, 6}, {3, 6}, {1, 9}, {1, 57.5}}},
          {0.1, 0.6, 0.8, 1.9, 0.005}, "stal", false, 50, "box stalowy", {{0, -30}}},
         {"Box_stalowy_maly", 35, 40, {{{34, 38}, {34, 7}, {32, 5}, {4, 5}, {2, 7}, {2, 38}}},
-         {0.1, 0.6, 0.8, 1.8, 0.005}, "stal", false, 50, "box stalowy", {{0, -30}}},
+         {0.1, 0.6, 0.8, 1.8, 0.005}, "stal", false, 50, "box stalowy", {{0, -15}}},
         {"Paleta", 140, 25, {{{2, 1}, {2, 21}, {139, 21}, {139, 1}}}, {0.2, 0.8, 0.38, 1.2, 0.005}, "", true, 80,
          "paleta", {{0, -30}}},
         {"Tnt", 35, 65, {{{3, 60}, {18, 63}, {32, 60}, {32, 11}, {18, 5}, {17, 5}, {3, 11}}},
@@ -301,10 +302,10 @@ TEST(SkrzynkiWidok, EveryKindsPictureSoundsPointsAndHookPicture) {
     boxa.insert("Box_Break");
     const Case cases[] = {
         {"Box", "box", DREWNO, boxa, 150, "zaczep", 0, {0, 0}, {{0, -30}}},
-        {"Box_maly", "box_maly", DREWNO, {PEKNIECIA.begin(), PEKNIECIA.end()}, 100, "zaczep", 0, {0, 0}, {{0, -30}}},
+        {"Box_maly", "box_maly", DREWNO, {PEKNIECIA.begin(), PEKNIECIA.end()}, 100, "zaczep", 0, {0, 0}, {{0, -15}}},
         {"Box_maly_fragile", "box_maly_fragile", DREWNO, {}, 150, "zaczepPodwojny", 180, {4, 5}, {{-4, -20}, {4, -20}}},
         {"Box_stalowy", "box_stalowy", METAL, {}, 150, "zaczep", 0, {0, 0}, {{0, -30}}},
-        {"Box_stalowy_maly", "box_stalowy_maly", METAL, {}, 150, "zaczep", 0, {0, 0}, {{0, -30}}},
+        {"Box_stalowy_maly", "box_stalowy_maly", METAL, {}, 150, "zaczep", 0, {0, 0}, {{0, -15}}},
         {"Paleta", "paleta", DREWNO, {PEKNIECIA.begin(), PEKNIECIA.end()}, 300, "zaczep", 0, {0, 0}, {{0, -30}}},
         {"Tnt", "tnt", DREWNO, WYBUCHY, 450, "zaczep_oczko", 0, {-1, -5}, {{1, -32}, {-1, -32}}},
         {"Bomb", "bomb", DREWNO, WYBUCHY, 250, "zaczep_bomb", 0, {0, -3}, {{0, -14}}},
