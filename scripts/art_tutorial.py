@@ -53,15 +53,26 @@ def text_block(name, lines, w, h, size, col=INK):
     svg(name, w, h, b)
 
 
+def manual_text_places():
+    """Where the game places each text in its bubble, read from the game's own table."""
+    import re
+    src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "elementy", "manual", "MiejscaTekstow.h")
+    rows = re.findall(r'\{"(manual_tekst_\d+)", ([\d.]+), ([\d.]+), ([\d.]+), ([\d.]+)\}', open(src).read())
+    num = lambda v: float(v) if "." in v else int(v)
+    return {n: ((num(x), num(y)), (num(bx), num(by))) for n, x, y, bx, by in rows}
+
+
 def draw_manual_texts():
     # each block starts where its bubble places it and fills the bubble to
     # its right edge, its lines centred there
-    specs = {"manual_tekst_1": ((140, 80), (175, 100), ["Open the", "force panel!"], ["Open the", "force panel!"]),
-             "manual_tekst_2": ((144, 82), (178, 102), ["Drag the spring", "onto the board."], ["Drag the", "spring onto", "the board."]),
-             "manual_tekst_3": ((135, 66), (150, 80), ["Drop it on", "the spot,", "then tap it!"],
-                                ["Drop it on", "the spot,", "then tap it!"]),
-             "manual_tekst_4": ((137, 55), (165, 66), ["Ready?", "Now press", "Start!"], ["Ready?", "Now press", "Start!"])}
-    for name, ((x, y), (bx, by), lines, big_lines) in specs.items():
+    texts = {"manual_tekst_1": (["Open the", "force panel!"], ["Open the", "force panel!"]),
+             "manual_tekst_2": (["Drag the spring", "onto the board."], ["Drag the", "spring onto", "the board."]),
+             "manual_tekst_3": (["Drop it on", "the spot,", "then tap it!"], ["Drop it on", "the spot,", "then tap it!"]),
+             "manual_tekst_4": (["Ready?", "Now press", "Start!"], ["Ready?", "Now press", "Start!"])}
+    places = manual_text_places()
+    assert sorted(places) == sorted(texts), "the game's text places and the texts name the same texts"
+    for name, (lines, big_lines) in texts.items():
+        (x, y), (bx, by) = places[name]
         text_block("tutorial/%s.svg" % name, lines, DYMEK2_W - 12 - x, 2 * (118 - y), 21)
         text_block("tutorial/%s_big.svg" % name, big_lines, DYMEK2_BIG_W - 10 - bx, 2 * (148 - by), 24)
     text_block("tutorial/manual_tekst_6.svg", ["This board is big!", "Drag it with your", "finger to look", "around."], DYMEK2_W - 12 - 120, 140, 21)

@@ -1,7 +1,7 @@
 #include "ui/OknoNewsy.h"
 
 #include "Gizmaro.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "platform/app/Links.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Event.h"

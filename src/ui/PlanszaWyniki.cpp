@@ -2,7 +2,7 @@
 
 #include "Gizmaro.h"
 #include "core/Plansza.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "managers/ManagerReklam.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/particles/ParticleConfig.h"

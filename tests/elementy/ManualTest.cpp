@@ -7,7 +7,7 @@
 #include "ui/PanelLewy.h"
 #include "ui/PanelPrawy.h"
 #include "ui/SilaKontener.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 #include "ui/StartButton.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +106,7 @@ TEST_P(SamouczekNaEkranie, WalkedByTouchFromTheGreetingToTheWin) {
     const bool maly = Gizmaro::przekatnaCale <= 6;
     EXPECT_EQ(maly, dpi == 400) << "2160 x 1080 at 400 dpi is a six-inch phone";
     const std::string big = maly ? "_big" : "";
-    EXPECT_FLOAT_EQ(m.kroki[0]->childAt(0)->width(), grafika::tekstura("Dymek1" + big)->width());
+    EXPECT_FLOAT_EQ(m.kroki[0]->childAt(0)->width(), tekstura("Dymek1" + big)->width());
 
     EXPECT_FALSE(start()->visible());
     EXPECT_FALSE(przyciskSklepu()->visible());

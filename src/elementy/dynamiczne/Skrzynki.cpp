@@ -1,9 +1,13 @@
 #include "elementy/dynamiczne/Skrzynki.h"
 
+#include "elementy/DzwiekiUderzen.h"
+
+#include <algorithm>
+
 namespace {
 
-const std::vector<std::string> DREWNO = {"64933517", "42073566", "42073580", "42073581"};
-const std::vector<std::string> METAL = {"Metal_Barrel_Impact", "METAL-CRASH"};
+const std::vector<std::string>& DREWNO = DzwiekiUderzen::DREWNO;
+const std::vector<std::string>& METAL = DzwiekiUderzen::METAL;
 const std::vector<std::string> PEKNIECIA = {"Wood_Box_Break_1", "Wood_Box_Break_2", "Wood_Box_Break_3",
                                             "Wood_Box_Break_4"};
 const std::vector<std::string> PEKNIECIA_BOXA = {"Wood_Box_Break_1", "Wood_Box_Break_2", "Wood_Box_Break_3",
@@ -153,4 +157,16 @@ const std::vector<const OpisSkrzynki*>& Skrzynki::rodzaje() {
                                                                &Box_stalowy, &Box_stalowy_maly, &Paleta,
                                                                &Tnt,         &Bomb};
     return wszystkie;
+}
+
+ZasobyGry Skrzynki::zasoby(const OpisSkrzynki& o) {
+    ZasobyGry z;
+    z.tekstury = {o.tekstura};
+    if (!o.teksturaZaczepu.empty()) z.tekstury.push_back(o.teksturaZaczepu);
+    if (o.klip) {
+        for (int n = 1; n <= std::max(1, o.klip->warianty); ++n) z.prefiksy.push_back(o.klip->nazwa(n));
+    }
+    z.dzwieki = o.dzwiekiUderzen;
+    z.dzwieki.insert(z.dzwieki.end(), o.dzwiekiZniszczenia.begin(), o.dzwiekiZniszczenia.end());
+    return z;
 }

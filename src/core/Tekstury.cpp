@@ -1,4 +1,4 @@
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 
 std::optional<platform::ParticleConfig> konfiguracjaCzasteczek(const std::string& nazwa) {
     platform::AssetManager* assets = platform::AssetManager::current();
