@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Plansze, NosicielNaLadunku, ::testing::ValuesIn(fixture
 // on, than in the 10 s after it settled, and the chain holds.
 TEST_F(Nosiciele, ALiftedChainGainsNoEnergy) {
     zbuduj({rekord(3, "com.zembrikon.elementy.statyczne::Rura_dlugi", 390, 180), tied(1, "Balon_misiek", 390, 230, 2),
-            rekord(2, D + "Box_maly", 392, 362)});
+            rekord(2, D + "Box_maly", 392, 347)});
     ASSERT_EQ(nosiciel(1).liny.at(0)->przeszkody.size(), 5u);
     auto kolysanie = [&] {
         double lo = INFINITY, hi = -INFINITY;
