@@ -256,11 +256,11 @@ TEST_F(LinyNaPlanszy, AResetMendsEveryRopeAndChainEvenWithEveryConnectorBroken) 
 }
 
 // However far the links flew, the return leaves every connector on its eyes:
-// an attempt stopped with two connectors broken, then, one frame into the
-// return, the links of a sagging rope, a chain and the dangling rope put about
-// 3,000 px away and turned, and the return begun again from there (a second
-// stop's answer). Once it is over every connector is live, its A point on its
-// first body within 0.05 px.
+// an attempt stopped with one connector of a sagging rope broken and every
+// connector of a chain, then, one frame into the return, the links of both
+// and of the dangling rope put about 3,000 px away and turned, and the return
+// begun again from there (a second stop's answer). Once it is over every
+// connector is live, its A point on its first body within 0.05 px.
 TEST_F(LinyNaPlanszy, AReturnLeavesEveryConnectorOnItsEyesHoweverFarTheLinksFlew) {
     Plansza& p = graj(1);
     std::vector<Lina_Widok*> liny;
@@ -273,7 +273,9 @@ TEST_F(LinyNaPlanszy, AReturnLeavesEveryConnectorOnItsEyesHoweverFarTheLinksFlew
     p.startGry();
     klatki(10);
     p.usunJointsa(5, liny[0]->oczka[0]->id, liny[0]->oczka[1]->id);
-    p.usunJointsa(11, liny[1]->oczka[1]->id, liny[1]->oczka[2]->id);
+    const std::vector<Lacznik_Widok*> lancuch = liny[1]->laczniki;
+    for (const Lacznik_Widok* c : lancuch) p.usunJointsa(11, c->cialo1->id, c->cialo2->id);
+    ASSERT_TRUE(liny[1]->laczniki.empty()) << "the chain has every connector broken";
     p.stopGry();
     klatki(1);
     for (const Lina_Widok* l : liny) {
