@@ -870,6 +870,11 @@ void Plansza::zniszczPrzeszkode(int id) {
     auto it = przeszkody.find(id);
     if (it == przeszkody.end()) return;
     Przeszkoda_Widok* w = it->second;
+    for (const auto& para : przeszkody) {
+        if (auto* liny = dynamic_cast<IWlascicielLin*>(para.second)) {
+            for (Lina_Widok* lina : liny->linyWlasciciela()) lina->puscElement(*w);
+        }
+    }
     w->destroy();
     punkty += w->pktyZaZniszczenie;
     ManagerPrzeszkod::instance().oddaj(w);

@@ -207,6 +207,29 @@ TEST_F(LinyNaPlanszy, ABreakTakesOffItsOwnConnectorWithACrackThatGoesWhenPlayed)
     klatki(60);  // no callback of the cleared crack runs
 }
 
+// A partner destroyed under its chain (a crate breaking) takes the
+// connectors that held it off as a break does: none is laid to the body that
+// is gone, the other ropes keep theirs, and the reset brings them back.
+TEST_F(LinyNaPlanszy, APartnerDestroyedTakesOffTheConnectorsThatHeldIt) {
+    Plansza& p = graj(1);
+    Lina_Widok& lancuch = *linyWidoku(p, 11).at(0);
+    Lina_Widok& sznurek = *linyWidoku(p, 5).at(0);
+    const std::size_t ogniwaLancucha = lancuch.laczniki.size(), ogniwaSznurka = sznurek.laczniki.size();
+    const Przeszkoda_Widok* partner = p.przeszkody.at(12);
+    p.startGry();
+    klatki(10);
+    p.zniszczPrzeszkode(12);
+    EXPECT_EQ(lancuch.laczniki.size(), ogniwaLancucha - 1);
+    for (const Lacznik_Widok* l : lancuch.laczniki) EXPECT_TRUE(l->cialo1 != partner && l->cialo2 != partner);
+    ASSERT_EQ(lancuch.zerwaneLaczniki.size(), 1u);
+    EXPECT_EQ(lancuch.zerwaneLaczniki[0]->parent(), nullptr) << "off the rope layer";
+    EXPECT_EQ(sznurek.laczniki.size(), ogniwaSznurka);
+    p.stopGry();
+    klatki(60);
+    EXPECT_EQ(lancuch.laczniki.size(), ogniwaLancucha);
+    EXPECT_TRUE(lancuch.zerwaneLaczniki.empty());
+}
+
 // Stopping an attempt brings every connector back: the live ones tween to
 // their rest pose in 0.8 s and the broken ones return with them; a chain
 // whose every connector broke is mended when the 0.8 s are over.

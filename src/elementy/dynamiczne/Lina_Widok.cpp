@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 Lina_Widok::Lina_Widok(IPlanszaWidokow& plansza, Przeszkoda_Widok* obiekt1, Przeszkoda_Widok* obiekt2)
     : plansza(plansza), obiekt1(obiekt1), obiekt2(obiekt2) {
@@ -70,6 +72,14 @@ void Lina_Widok::usunJointsa(std::int32_t a, std::int32_t b) {
     pekniecie->animuj();
     pekniecie->setPosition(lacznik->x(), lacznik->y());
     w.addChild(std::move(pekniecie));
+}
+
+void Lina_Widok::puscElement(const Przeszkoda_Widok& element) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> pary;
+    for (const Lacznik_Widok* l : laczniki) {
+        if (l->cialo1 == &element || l->cialo2 == &element) pary.emplace_back(l->cialo1->id, l->cialo2->id);
+    }
+    for (const auto& [a, b] : pary) usunJointsa(a, b);
 }
 
 void Lina_Widok::resetujSznurek() {

@@ -32,6 +32,10 @@ public:
     // The first live connector that joins element a to element b (in that
     // order) comes off with a crack at its first end; otherwise nothing.
     void usunJointsa(std::int32_t a, std::int32_t b);
+    // `element` left the board (a crate broken under its carrier): the
+    // connectors that hold it come off as a break's do and come back with the
+    // rope at the next reset, so none is laid to a body that is gone.
+    void puscElement(const Przeszkoda_Widok& element);
     // Every live connector tweens back to its rest pose in 0.8 s, turning the
     // short way; when they are back, the broken ones return. A rope with every
     // connector broken is mended when the 0.8 s are over all the same.
