@@ -16,6 +16,7 @@
 #include "core/Plansza.h"
 #include "platform/app/Application.h"
 #include "platform/assets/AssetFolders.h"
+#include "platform/display/Redraw.h"
 #include "platform/store/Store.h"
 #include "screens/PlayScreen.h"
 
@@ -157,6 +158,7 @@ void IdleScreenCpu(benchmark::State& state) {
         Tempo tempo;
         const double cpu0 = czasProcesu();
         for (int i = 0; i < kFps; ++i) {
+            if (state.range(2)) platform::Redraw::request();
             gra.app->runFrame();
             tempo.czekaj();
         }

@@ -26,8 +26,8 @@ void TextField::setFontSize(float size) {
 }
 void TextField::setBoxSize(float width, float height) {
     if (width != boxW_) invalidate();
-    boxW_ = width;
-    boxH_ = height;
+    change(boxW_, width);
+    change(boxH_, height);
 }
 
 Rectangle TextField::textBounds() const {
