@@ -105,7 +105,7 @@ private:
     fs::path dir_;
 };
 
-// The shipped game on the headless renderer.
+// The shipped game on the headless renderer, loading as a window does.
 struct GraWOknie {
     GraWOknie(const Rozmiar& r) {
         platform::AppConfig config;
@@ -116,6 +116,7 @@ struct GraWOknie {
         app = std::make_unique<platform::Application>(config);
         Gizmaro::Ustawienia u;
         u.katalogAssetow = zbudowaneAssety();
+        u.budzetLadowania = Gizmaro::kBudzetLadowania;
         gizmaro = std::make_unique<Gizmaro>(*app, std::move(u));
     }
     ~GraWOknie() {

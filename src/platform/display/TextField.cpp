@@ -55,7 +55,8 @@ void TextField::renderText(RenderSupport& support, float pixelScale) {
         std::fprintf(stderr, "text \"%s\": %s\n", text_.c_str(), TTF_GetError());
         return;
     }
-    page_ = TexturePage::fromSurface(support.renderer(), surface, pixelScale, "text " + fontName_);
+    page_ = TexturePage::fromSurface(support.renderer(), surface, pixelScale, "text " + fontName_,
+                                     TexturePage::CpuPixels::Drop);
     SDL_FreeSurface(surface);
 }
 
