@@ -84,14 +84,9 @@ TEST_F(ScreenRedraw, ATouchOnAScreenAtRestIsDrawnAtOnce) {
     ASSERT_EQ(drawnIn(30), 0);
     auto* welcome = screen<WelcomeScreen>();
     ASSERT_NE(welcome, nullptr);
-    const platform::Point p = app->stage().stageToWindow().apply(centre(welcome->playBtn));
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<int>(p.x);
-    e.button.y = static_cast<int>(p.y);
-    push(e);
-    EXPECT_EQ(drawnIn(1), 1);
+    const long before = app->framesDrawn();
+    mouseButton(SDL_MOUSEBUTTONDOWN, centre(welcome->playBtn));
+    EXPECT_EQ(app->framesDrawn() - before, 1);
     EXPECT_TRUE(welcome->playBtn->isDown());
     EXPECT_EQ(drawnIn(30), 0) << "held down, nothing more changes";
 }

@@ -245,12 +245,17 @@ TEST(AssetManagerMissing, EachNameIsLoggedOnceAndListedInOrder) {
     EXPECT_EQ(nope, 1u) << err;
 }
 
+// One file of each data folder: an XML, raw bytes, a particle configuration, a font.
+void writeDataFiles(const fs::path& root) {
+    writeText(root / "xmls" / "planszeDodatki.xml", "<root><plansza nrSetu=\"0\"/></root>");
+    writeText(root / "xmls" / "appData.txt", "0a1B");
+    writeText(root / "particles" / "stars.pex", "<particleEmitterConfig><maxParticles value=\"5\"/></particleEmitterConfig>");
+    writeText(root / "fonts" / "Lobster.otf", "font");
+}
+
 TEST(AssetManagerLoading, DataFoldersByStemWithProgressAcrossSteps) {
     TempFolder root;
-    writeText(root.path() / "xmls" / "planszeDodatki.xml", "<root><plansza nrSetu=\"0\"/></root>");
-    writeText(root.path() / "xmls" / "appData.txt", "0a1B");
-    writeText(root.path() / "particles" / "stars.pex", "<particleEmitterConfig><maxParticles value=\"5\"/></particleEmitterConfig>");
-    writeText(root.path() / "fonts" / "Lobster.otf", "font");
+    writeDataFiles(root.path());
     writePng(root.path() / "x1" / "Back_btn.png", 4, 4);
 
     auto assets = AssetManager::create(1.0f, root.path(), nullptr);
@@ -289,11 +294,8 @@ TEST(AssetManagerLoading, DataFoldersByStemWithProgressAcrossSteps) {
 // call per page; what is loaded is what one file a step loads.
 TEST(AssetManagerLoading, ABudgetTakesTheDataFilesTogetherAndEachPageAlone) {
     TempFolder root;
-    writeText(root.path() / "xmls" / "planszeDodatki.xml", "<root/>");
-    writeText(root.path() / "xmls" / "appData.txt", "0a1B");
-    writeText(root.path() / "particles" / "a.pex", "<particleEmitterConfig/>");
+    writeDataFiles(root.path());
     writeText(root.path() / "particles" / "b.pex", "<particleEmitterConfig/>");
-    writeText(root.path() / "fonts" / "Lobster.otf", "font");
     writePng(root.path() / "x1" / "atlas0.png", 512, 512);
     writeText(root.path() / "x1" / "atlas0.xml",
               "<TextureAtlas><SubTexture name=\"A\" x=\"0\" y=\"0\" width=\"4\" height=\"4\"/></TextureAtlas>");
