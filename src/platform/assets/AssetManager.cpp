@@ -239,18 +239,16 @@ void AssetManager::plan() {
             return;
         }
         for (const fs::path& file : filesOf(dir)) {
-            if (kind == Kind::Page) {
-                if (lowerExtension(file) != ".xml") continue;
+            if (kind == Kind::Page && lowerExtension(file) != ".png") {
                 // An atlas description needs its page.
                 fs::path png = file;
                 png.replace_extension(".png");
-                if (!fs::exists(png, ec))
+                if (lowerExtension(file) == ".xml" && !fs::exists(png, ec))
                     std::fprintf(stderr, "atlas %s: no page %s\n", file.string().c_str(), png.filename().string().c_str());
+                continue;
             }
+            jobs.push_back({std::make_unique<FileJob>(*this, kind, file), kind == Kind::Page});
         }
-        for (const fs::path& file : filesOf(dir))
-            if (kind != Kind::Page || lowerExtension(file) == ".png")
-                jobs.push_back({std::make_unique<FileJob>(*this, kind, file), kind == Kind::Page});
     };
     folder("xmls", Kind::FolderXml);
     folder("particles", Kind::Particle);

@@ -1,5 +1,7 @@
 #include "platform/assets/LoadQueue.h"
 
+#include <SDL_thread.h>
+
 namespace platform {
 
 namespace {
@@ -25,6 +27,11 @@ LoadQueue::~LoadQueue() {
 }
 
 void LoadQueue::run() {
+    // SDL keeps state for every thread that calls it (its error text); this
+    // thread's ends with it.
+    struct ThreadState {
+        ~ThreadState() { SDL_TLSCleanup(); }
+    } state;
     for (Entry& entry : jobs_) {
         {
             std::unique_lock lock(mutex_);
