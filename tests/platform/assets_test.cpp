@@ -292,7 +292,7 @@ TEST(AssetManagerLoading, DataFoldersByStemWithProgressAcrossSteps) {
 // A budget takes as many files as fit, and an atlas page only as the first
 // of a call: with a generous budget, the data files in one call, then one
 // call per page; what is loaded is what one file a step loads.
-TEST(AssetManagerLoading, ABudgetTakesTheDataFilesTogetherAndEachPageAlone) {
+TEST(AssetManagerRealThread, ABudgetTakesTheDataFilesTogetherAndEachPageAlone) {
     TempFolder root;
     writeDataFiles(root.path());
     writeText(root.path() / "particles" / "b.pex", "<particleEmitterConfig/>");
