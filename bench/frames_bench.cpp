@@ -3,7 +3,8 @@
 // - IdleScreenCpu: process CPU time (every thread: main, GL rasteriser,
 //   audio) per second of the welcome screen and of a board before Start,
 //   paced at 60 frames a second, with the screen left alone ("idle") and
-//   drawn every frame ("animating"). Goal: idle at most 5 % of animating.
+//   drawn every frame ("animating"), and the main thread's share of it.
+//   Goal: idle at most 5 % of animating.
 // - ColdStartPaced: real time from creating the window to the first drawn
 //   frame of the welcome screen at 60 fps pacing (goal: at most 450 ms at
 //   800 x 480), and the longest loading frame (goal: at most 33 ms).
@@ -63,9 +64,10 @@ fs::path zbudowaneAssety() {
     return folderBenchu() / ".." / "assets";
 }
 
-double czasProcesu() {
+// CPU seconds of the whole process (every thread) or of the calling thread.
+double czasCpu(clockid_t zegar) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(zegar, &t);
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
@@ -155,18 +157,22 @@ void IdleScreenCpu(benchmark::State& state) {
     for (int i = 0; i < 240; ++i) gra.app->runFrame();
     const long rysowanePrzed = gra.app->framesDrawn();
     long klatki = 0;
+    double watekGlowny = 0;
     for (auto _ : state) {
         Tempo tempo;
-        const double cpu0 = czasProcesu();
+        const double cpu0 = czasCpu(CLOCK_PROCESS_CPUTIME_ID);
+        const double watek0 = czasCpu(CLOCK_THREAD_CPUTIME_ID);
         for (int i = 0; i < kFps; ++i) {
             if (state.range(2)) platform::Redraw::request();
             gra.app->runFrame();
             tempo.czekaj();
         }
         klatki += static_cast<long>(kFps);
-        state.SetIterationTime(czasProcesu() - cpu0);
+        watekGlowny += czasCpu(CLOCK_THREAD_CPUTIME_ID) - watek0;
+        state.SetIterationTime(czasCpu(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
     }
     state.counters["draws_per_s"] = (gra.app->framesDrawn() - rysowanePrzed) * kFps / std::max(1L, klatki);
+    state.counters["main_thread_ms_per_s"] = watekGlowny * 1000 * kFps / std::max(1L, klatki);
     state.SetLabel(std::string(state.range(0) ? "board " : "welcome ") + std::to_string(r.w) + "x" + std::to_string(r.h) +
                    (state.range(2) ? " animating" : " idle"));
 }
