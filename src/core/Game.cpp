@@ -115,7 +115,8 @@ void Game::start() {
 }
 
 void Game::klatka() {
-    if (!graUruchomiona && ustawienia_.ladujAssety && Assets::assetManager()) postepLadowania(Assets::krok());
+    if (!graUruchomiona && ustawienia_.ladujAssety && Assets::assetManager())
+        postepLadowania(Assets::krok(ustawienia_.budzetLadowania));
     if (workerKomunikator_) workerKomunikator_->odbierzWiadomosci();
     if (IScreen* e = aktualnyEkran()) e->update();
     if (czasStartu_ && platform::Clock::current().frameSeconds() - *czasStartu_ >= kOpoznienieUslug) {

@@ -57,6 +57,9 @@ public:
         bool ladujAssety = true;
         std::filesystem::path katalogAssetow;  // empty: the default asset folder
         SDL_Renderer* renderer = nullptr;
+        // Seconds of loading work per frame; 0: one file a frame, so that
+        // frames repeat from run to run.
+        double budzetLadowania = 0;
     };
 
     explicit Game(Ustawienia ustawienia);
