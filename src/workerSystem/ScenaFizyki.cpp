@@ -35,8 +35,10 @@ double ScenaFizyki::wartoscBezwzgledna(double v) { return Konwersja::wartoscBezw
 
 void ScenaFizyki::nowaPrzestrzen() {
     auto nowa = std::make_unique<Space>(grawitacja, SOLVER);
-    nowa->setContactListener(typKolizji, typKolizji, [this](Body& a, Body& b) { onKolizja(a, b); });
+    Space::Subscription kontakty =
+        nowa->setContactListener(typKolizji, typKolizji, [this](Body& a, Body& b) { onKolizja(a, b); });
     space_ = std::move(nowa);  // the old space takes everything out as it goes
+    sluchaczKolizji_ = std::move(kontakty);
     space_->add(kotwica_);
 }
 
