@@ -17,6 +17,7 @@
 #include "core/WorkerKomunikator.h"
 #include "managers/ManagerPlansz.h"
 #include "platform/display/DisposalQueue.h"
+#include "support/Tlok.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,25 +33,6 @@ namespace {
 constexpr int kKlatek = 120;         // two seconds of play
 constexpr int kKlatekJednegoMiejsca = 10;  // the first frames, the heaviest
 
-// `ile` elements of one kind in `kupki` heaps side by side, each on one spot,
-// above a floor of long pipes.
-std::string tlok(const std::string& rodzaj, int ile, int kupki) {
-    std::ostringstream x;
-    x << "<applicationData><set nrSetu=\"0\" bitmapaSetu=\"s\" dostepny=\"true\">"
-      << "<plansza nrSetu=\"0\" nrPlanszy=\"0\" dostepna=\"true\" wynikMax=\"3000\" wys=\"540\" szer=\"960\">";
-    for (int i = 0; i < 6; ++i)
-        x << "<p k=\"statyczne::Rura_dlugi\" id=\"" << 1 + i << "\" x=\"" << 80 + 160 * i
-          << "\" y=\"520\" r=\"0\" s=\"1\" w=\"" << i << "\"/>";
-    for (int i = 0; i < ile; ++i) {
-        const int kupka = i % kupki;
-        x << "<p k=\"" << rodzaj << "\" id=\"" << 100 + i << "\" x=\"" << 40 + 880 * (kupka % 20) / 19 << "\" y=\""
-          << (kupki == 1 ? 300 : 200 + 150 * (kupka / 20)) << "\" r=\"0\" s=\"1\" w=\"" << 6 + i << "\"/>";
-    }
-    x << "<pilka x=\"40\" y=\"40\"/><dolek x=\"900\" y=\"500\" s=\"1\" r=\"0\"/>"
-      << "</plansza></set></applicationData>";
-    return x.str();
-}
-
 void graj(benchmark::State& state, const std::string& rodzaj, int ile, int kupki) {
     bench::GraNaEkranie gra(960, 540);
     if (!gra.assets) {
@@ -59,7 +40,7 @@ void graj(benchmark::State& state, const std::string& rodzaj, int ile, int kupki
         return;
     }
     platform::Application* app = gra.app.get();
-    ManagerPlansz::wczytajKatalog(tlok(rodzaj, ile, kupki));
+    ManagerPlansz::wczytajKatalog(testsupport::tlok(rodzaj, ile, kupki));
     WorkerKomunikator lacze(platform::Worker::Mode::Inline);
     auto ekran = std::make_unique<platform::Sprite>();
     ekran->setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));
