@@ -1,3 +1,5 @@
+# make        build the game, its tools and the tests (plain build)
+# make check  build and run the plain suite only, for the edit loop
 # make play   build and start the game in a window
 # make test   build and run every test (plain, ASan+UBSan, TSan)
 # make bench  build and run the benchmarks
@@ -12,25 +14,38 @@ FUZZ_RUNS ?= 0
 SOAK_ATTEMPTS ?= 10000
 SOAK_KILLS ?= 1000
 
-.PHONY: setup setup-clang build play test bench hashes fuzz soak ci clean
+.PHONY: setup setup-clang build check play test bench hashes fuzz soak ci clean FORCE
+.DEFAULT_GOAL := build
 
 setup:
 	@scripts/setup
 
-build/build.ninja:
-	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+# Configures build folder $(1) with the options $(2): the first time, and
+# again whenever CMAKE_FLAGS is given and differs from the flags the folder
+# was last configured with (kept in $(1)/.cmake_flags). Flags set once stay
+# in the folder's cache, so later runs without CMAKE_FLAGS keep them.
+configure = @if [ ! -f $(1)/build.ninja ] || \
+	  { [ -n "$(strip $(CMAKE_FLAGS))" ] && [ "$$(cat $(1)/.cmake_flags 2>/dev/null)" != "$(strip $(CMAKE_FLAGS))" ]; }; then \
+	  $(3) cmake -S . -B $(1) -G Ninja $(2) $(CMAKE_FLAGS) && echo "$(strip $(CMAKE_FLAGS))" > $(1)/.cmake_flags; \
+	fi
 
-build-asan/build.ninja:
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGIZMARO_SANITIZE=ON $(CMAKE_FLAGS)
+build/build.ninja: FORCE
+	$(call configure,build,-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
-build-fuzz/build.ninja:
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGIZMARO_SANITIZE=ON -DGIZMARO_FUZZ=ON -DGIZMARO_BENCH=OFF $(CMAKE_FLAGS)
+build-asan/build.ninja: FORCE
+	$(call configure,build-asan,-DCMAKE_BUILD_TYPE=Debug -DGIZMARO_SANITIZE=ON)
 
-build-tsan/build.ninja:
-	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGIZMARO_TSAN=ON $(CMAKE_FLAGS)
+build-fuzz/build.ninja: FORCE
+	$(call configure,build-fuzz,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGIZMARO_SANITIZE=ON -DGIZMARO_FUZZ=ON -DGIZMARO_BENCH=OFF,CC=clang CXX=clang++)
+
+build-tsan/build.ninja: FORCE
+	$(call configure,build-tsan,-DCMAKE_BUILD_TYPE=Debug -DGIZMARO_TSAN=ON)
 
 build: setup build/build.ninja
 	cmake --build build -j $(JOBS)
+
+check: build
+	cd build && ctest --output-on-failure -j $(JOBS)
 
 play: build
 	./build/gizmaro

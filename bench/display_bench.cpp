@@ -3,9 +3,11 @@
 // SDL_RenderGeometry call. The tree's time over the raw time is printed as
 // "ratio_to_raw" (goal: at most 1.3).
 
-#include "demo/DemoScene.h"
 #include "platform/app/Application.h"
 #include "platform/display/Image.h"
+#include "platform/display/Texture.h"
+
+#include <SDL.h>
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +30,23 @@ std::unique_ptr<Application> makeApp() {
     return std::make_unique<Application>(config);
 }
 
+// A white disc on a transparent square, made in memory.
+TextureRef makeDisc(SDL_Renderer* renderer, int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    const float r = size / 2.0f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+            auto* px = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            px[0] = px[1] = px[2] = 255;
+            px[3] = dx * dx + dy * dy <= r * r ? 255 : 0;
+        }
+    auto page = TexturePage::fromSurface(renderer, s, 1.0f, "disc");
+    SDL_FreeSurface(s);
+    return page ? Texture::whole(page, "disc") : nullptr;
+}
+
 Point placeOf(int i) { return {40.0f + (i % 25) * 30.0f, 40.0f + (i / 25) * 20.0f}; }
 Uint32 tintOf(int i) { return 0x808080u | static_cast<Uint32>((i * 53) % 128) << 16 | static_cast<Uint32>((i * 97) % 128); }
 
@@ -42,7 +61,7 @@ void finish(SDL_Renderer* r) {
 void RawGeometry(benchmark::State& state) {
     auto app = makeApp();
     SDL_Renderer* r = app->renderer();
-    const TextureRef tex = demo::makeDisc(r, static_cast<int>(side), 0xFFFFFF, "disc");
+    const TextureRef tex = makeDisc(r, static_cast<int>(side));
     const float k = app->stage().contentScaleFactor();
     std::vector<SDL_Vertex> v(count * 4);
     std::vector<int> idx;
@@ -72,7 +91,7 @@ void RawGeometry(benchmark::State& state) {
 
 void DisplayTree(benchmark::State& state) {
     auto app = makeApp();
-    const TextureRef tex = demo::makeDisc(app->renderer(), static_cast<int>(side), 0xFFFFFF, "disc");
+    const TextureRef tex = makeDisc(app->renderer(), static_cast<int>(side));
     std::vector<Image*> images;
     for (int i = 0; i < count; ++i) {
         auto* img = app->stage().addChild(std::make_unique<Image>(tex));

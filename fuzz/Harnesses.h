@@ -26,6 +26,11 @@ int worker(const std::uint8_t* data, std::size_t size);
 int particles(const std::uint8_t* data, std::size_t size);
 // An atlas description against a page whose size the first four bytes give.
 int atlas(const std::uint8_t* data, std::size_t size);
+// A news feed, read and chosen from as the game does on its arrival.
+int feed(const std::uint8_t* data, std::size_t size);
+// A downloaded news picture, its header checked and decoded as the news
+// window does; the first byte picks the texture scale.
+int picture(const std::uint8_t* data, std::size_t size);
 
 struct Entry {
     std::string_view name;
@@ -33,6 +38,6 @@ struct Entry {
 };
 inline constexpr Entry all[] = {{"catalogue", catalogue}, {"cipher", cipher},       {"stores", stores},
                                 {"records", records},     {"worker", worker},       {"particles", particles},
-                                {"atlas", atlas}};
+                                {"atlas", atlas},         {"feed", feed},           {"picture", picture}};
 
 }  // namespace fuzz

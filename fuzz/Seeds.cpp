@@ -1,8 +1,10 @@
-// Writes the seed inputs of every harness from the shipped content:
-//   fuzz_seeds CONTENT_DIR ASSETS_DIR OUT_DIR
+// Writes the seed inputs of every harness from the shipped content and the
+// news the tests serve:
+//   fuzz_seeds CONTENT_DIR ASSETS_DIR OUT_DIR NEWS_DIR
 // OUT_DIR/<harness>/ gets the catalogue, its enciphered text, the particle
 // configurations, the atlas descriptions, one worker run and the board
-// records of every shipped board, and a store file of each kind.
+// records of every shipped board, a store file of each kind, and the news
+// feeds and pictures under NEWS_DIR/gizmaro/news/ (xml/, pliki/).
 #include "BuildSettings.h"
 #include "core/Plansza.h"
 #include "managers/ManagerPlansz.h"
@@ -69,11 +71,17 @@ enum Kod { START, BUILD_BOARD, STEP, ADD_FORCE, REMOVE_FORCE, UPDATE_FORCE, BOAR
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: fuzz_seeds CONTENT_DIR ASSETS_DIR OUT_DIR\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: fuzz_seeds CONTENT_DIR ASSETS_DIR OUT_DIR NEWS_DIR\n");
         return 2;
     }
-    const fs::path content = argv[1], assets = argv[2], out = argv[3];
+    const fs::path content = argv[1], assets = argv[2], out = argv[3], news = fs::path(argv[4]) / "gizmaro" / "news";
+    for (const auto& e : fs::directory_iterator(news / "xml")) write(out / "feed" / e.path().filename(), read(e.path()));
+    // Each picture at each texture scale (the first byte picks it).
+    for (const auto& e : fs::directory_iterator(news / "pliki"))
+        for (char skala : {'\0', '\1', '\2'})
+            write(out / "picture" / (e.path().stem().string() + "_" + std::to_string(int(skala))),
+                  std::string(1, skala) + read(e.path()));
     const std::string katalog = read(content / "catalogue.xml");
     write(out / "catalogue" / "shipped.xml", katalog + '\0' + read(content / "planszeDodatki.xml"));
     write(out / "cipher" / "appData.txt", read(assets / "xmls" / "appData.txt"));

@@ -90,12 +90,9 @@ def magnet_icon(cx, cy, s):
 
 
 def fan_icon(cx, cy, s):
-    b = rect(-4, 4, 8, 16, 2, fill=STEEL[1], stroke=INK, sw=1.6) + rect(-12, 18, 24, 5, 2, fill=STEEL[2], stroke=INK, sw=1.6)
-    b += circle(0, 0, 17, fill="#dff6ff", stroke=INK, sw=2)
-    for a in (0, 120, 240):
-        b += g(path("M0,0 C4,-6 4,-13 0,-15 C-5,-13 -5,-5 0,0 Z", fill=BLUE[1], stroke=INK, sw=1.4), tr="rotate(%d)" % a)
-    b += circle(0, 0, 3, fill=YEL[1], stroke=INK, sw=1.3)
-    return g(b, tr="translate(%s,%s) scale(%s)" % (f(cx), f(cy), f(s)))
+    """The fan as it stands on the board, centred on (cx, cy) at scale s: (defs, body)."""
+    d, b = fan_picture("0", "fi")
+    return d, g(b, tr="translate(%s,%s) scale(%s)" % (f(cx - 32.5 * s), f(cy - 40 * s), f(s)))
 
 
 def slow_icon(cx, cy, s):
@@ -134,7 +131,8 @@ def draw_shop_icons():
     svg("panels/Pochylnia_ikonka.svg", W, H, b, d)
     d, b = card(magnet_icon(54, 38, 1.05))
     svg("panels/Magnes_ikonka.svg", W, H, b, d)
-    d, b = card(fan_icon(52, 34, 1.15))
+    fd, fb = fan_icon(52, 37, 0.56)
+    d, b = card(fb, fd)
     svg("panels/Wiatrak_ikonka.svg", W, H, b, d)
     d, b = card(slow_icon(52, 36, 1.2))
     svg("panels/Spowalniacz_ikonka.svg", W, H, b, d)

@@ -18,7 +18,8 @@ def blast(name, w, h, frames, seed, big=False):
     svg("kinds/%s.svg" % name, w, h, b, d, frames=frames)
 
 
-def draw_explosives():
+def tnt_stick():
+    """The TNT stick in its 35 x 65 picture, following its body: (defs, body)."""
     d = lin("tx", [(0, "#ff8a7a"), (0.5, RED[1]), (1, RED[2])], 0, 0, 1, 0)
     b = path("M3,11 L18,5 L32,11 L32,60 L18,63 L3,60 Z", fill="url(#tx)", stroke=INK)
     for y in (16, 54):
@@ -26,6 +27,11 @@ def draw_explosives():
     b += rect(5, 26, 25, 18, 2, fill="#fff2d6", stroke=INK, sw=1.5)
     b += text(17.5, 39.5, "TNT", 11, fill=RED[1], stroke=None)
     b += line(7, 14, 7, 58, stroke="#ffffff", sw=1.5, op=0.5)
+    return d, b
+
+
+def draw_explosives():
+    d, b = tnt_stick()
     svg("kinds/tnt.svg", 35, 65, b, d)
     d = rad("bm", [(0, "#8795a8"), (0.5, "#3d4a5c"), (1, "#1c2230")], 0.35, 0.3, 0.7)
     b = circle(14.5, 20.5, 12.5, fill="url(#bm)", stroke=INK)
@@ -65,16 +71,20 @@ def draw_beams_and_hooks():
     b += path("M9,31 Q10,35 12,33", stroke=INK, sw=1.2)
     b += circle(10, 8, 3, fill=INK, op=0.6)
     svg("kinds/hak.svg", 20, 40, b, d)
-    # hinged flaps: a round knuckle at one end of a bar, turning about the rivet where the two meet. The
-    # rivet (the body's pin) is drawn 17 px left (left flap) or right (right flap) of the picture's centre,
-    # at half its height; the rest follows the flap's outline, shifted into the 73-px picture.
+    # hinged flaps: a round knuckle at one end of a bar, turning about the big bolt where the two meet: the
+    # body's pin, drawn 17 px left (left flap) or right (right flap) of the picture's centre, at half its
+    # height. The knuckle is a plain rounded end; the rest follows the flap's outline, shifted into the
+    # 73-px picture.
     d = lin("zw", [(0, "#ffe56a"), (1, "#d99b00")])
     def flap(w, h, dx, bar, knuckle, pin):
         x0, x1, y0, y1 = bar
-        b = rect(x0 + dx, y0, x1 - x0, y1 - y0, 4, fill="url(#zw)", stroke=INK, sw=1.8)
-        b += circle(knuckle[0] + dx, knuckle[1], 9.3, fill=STEEL[1], stroke=INK, sw=2)
-        b += circle(knuckle[0] + dx, knuckle[1], 3.2, fill=STEEL[0], stroke=INK, sw=1.2)
-        b += circle(pin[0] + dx, pin[1], 2.4, fill=STEEL[2], stroke=INK, sw=1.1)
+        b = circle(knuckle[0] + dx, knuckle[1], 9.3, fill=STEEL[1], stroke=INK, sw=2)
+        b += ellipse(knuckle[0] + dx - 2.5, knuckle[1] - 3.5, 3.5, 2, fill="#ffffff", op=0.5)
+        b += rect(x0 + dx, y0, x1 - x0, y1 - y0, 4, fill="url(#zw)", stroke=INK, sw=1.8)
+        px, py = pin[0] + dx, pin[1]
+        b += circle(px, py, 4.6, fill=STEEL[0], stroke=INK, sw=1.5)
+        b += line(px - 2.6, py - 2.6, px + 2.6, py + 2.6, stroke=INK, sw=1.3)
+        b += line(px - 2.6, py + 2.6, px + 2.6, py - 2.6, stroke=INK, sw=1.3)
         return b
     svg("kinds/zawias_L.svg", 73, 24, flap(73, 24, -2, (19, 49, 5.5, 18.5), (12, 12), (21.5, 12)), d)
     svg("kinds/zawias_P.svg", 73, 23, flap(73, 23, 15, (10, 40, 5, 18), (48, 11.5), (38.5, 11.5)), d)

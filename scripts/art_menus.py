@@ -198,28 +198,60 @@ def draw_gallery():
             b += path("M%s,%s V%s" % (f(cx), f(cy - r * 1.0), f(cy - r * 1.4)), stroke=RED[1], sw=6)
         return b
     card("KARTA_balloons", "Balloons", balloon(80, 90, 32, RED[1]) + balloon(145, 80, 30, GREEN[1]) + balloon(112, 120, 26, BLUE[1]))
-    cl = blob([(0, 0, 28), (34, -10, 34), (70, 0, 26)], "#ffffff", rects=[(-16, 0, 104, 26, 12)])
-    cl += "".join(line(-36, y, -14, y, stroke="#ffffff", sw=4) for y in (-6, 8, 22))
-    card("KARTA_hustling_cloud", "Hustling cloud", g(cl, tr="translate(80,110)"))
-    card("KARTA_cheerful_balloon", "Cheerful balloon", balloon(112, 100, 44, "#ffb31f", face=True), ORANGE)
-    pd = ulin("pg", PIPE, 0, 70, 0, 93)
-    pipes = "<defs>%s%s</defs>" % (pd, ulin("pg2", PIPE, 0, 140, 0, 163))
-    pipes += rect(30, 70, 120, 23, 3, fill="url(#pg)", stroke=INK) + rect(90, 140, 105, 23, 3, fill="url(#pg2)", stroke=INK)
-    pipes += rim(34, 70, 93, "pg") + rim(146, 70, 93, "pg") + rim(94, 140, 163, "pg2") + rim(191, 140, 163, "pg2")
+    # the bobbing cloud as its board shows it, floating up and down on the spot
+    cd, cb = cloud_generic(135, 75, 2)
+    cl = g(cb, tr="translate(45,35) scale(1)", op=0.35) + g(cb, tr="translate(45,85)")
+    for y0, y1 in ((62, 42), (152, 172)):
+        cl += path("M112,%d V%d" % (y0, y1), stroke=INK, sw=6) + path("M112,%d V%d" % (y0, y1), stroke="#ffffff", sw=3)
+        k = -1 if y1 < y0 else 1
+        cl += poly([(104, y1), (120, y1), (112, y1 + 9 * k)], fill="#ffffff", stroke=INK, sw=2)
+    card("KARTA_hustling_cloud", "Hustling cloud", "<defs>%s</defs>" % cd + cl)
+    # the bear balloons hold their load by a chain of eyes
+    def bear(cx, cy, helmet, pfx):
+        bd, bb = bear_face(cx, cy, BROWN, pfx)
+        out = "<defs>%s</defs>" % bd
+        chain = ""
+        for i in range(4):
+            y = cy + 44 + i * 17
+            chain += ellipse(cx, y, 5, 8.5, stroke=INK, sw=4.5) + ellipse(cx, y, 5, 8.5, stroke=STEEL[1], sw=2.2)
+        out += poly([(cx - 6, cy + 35), (cx + 6, cy + 35), (cx, cy + 25)], fill=BROWN[2], stroke=INK, sw=1.6)
+        out += bb
+        if helmet:
+            out += "<defs>%s</defs>" % lin(pfx + "h", [(0, STEEL[0]), (0.5, STEEL[1]), (1, STEEL[2])], 0, 0, 0, 1)
+            out += path("M%s,%s C%s,%s %s,%s %s,%s Z" % (f(cx - 25.5), f(cy - 12), f(cx - 25.5), f(cy - 30), f(cx + 25.5),
+                                                       f(cy - 30), f(cx + 25.5), f(cy - 12)), fill="url(#%sh)" % pfx, stroke=INK, sw=2)
+            out += rect(cx - 28.5, cy - 14, 57, 6, 3, fill=STEEL[1], stroke=INK, sw=1.6)
+            for rx in (-21.5, 0, 21.5):
+                out += circle(cx + rx, cy - 11, 1.3, fill=STEEL[0], stroke=INK, sw=0.7)
+        box = rect(cx - 20, cy + 108, 40, 42, 4, fill=STEEL[1] if helmet else WOOD[1], stroke=INK, sw=2.5)
+        box += line(cx - 20, cy + 108, cx + 20, cy + 150, stroke=INK, sw=2, op=0.5)
+        box += line(cx + 20, cy + 108, cx - 20, cy + 150, stroke=INK, sw=2, op=0.5)
+        return chain + box + g(out, tr="translate(%s,%s) scale(1.3) translate(%s,%s)" % (f(cx), f(cy), f(-cx), f(-cy)))
+    card("KARTA_cheerful_balloon", "Cheerful balloon", bear(112, 62, False, "cb"), ORANGE)
+    # the elbows: a long run that bends down, and its mirror
+    ed, eb = long_elbow(False, "ka")
+    ed2, eb2 = long_elbow(True, "kb")
+    pipes = "<defs>%s%s</defs>" % (ed, ed2)
+    pipes += g(eb, tr="translate(18,40) scale(0.95)") + g(eb2, tr="translate(110,105) scale(0.95)")
     card("KARTA_yellow_pipes", "Yellow pipes", pipes, YEL)
-    ch = rect(80, 90, 60, 120, 3, fill="#c9553a", stroke=INK, sw=2.5) + rect(72, 82, 76, 16, 3, fill="#a8432c", stroke=INK, sw=2.5)
-    for y in range(104, 206, 16):
-        ch += line(80, y, 140, y, stroke=INK, sw=1.2, op=0.4)
-    ch += blob([(110, 60, 16), (128, 44, 20), (150, 30, 16)], "#e6ecf2", stroke=INK, sw=2)
+    # the chimney as it stands on its boards: a brick column, its smoke leaving the mouth on top
+    ch = rect(82, 84, 56, 130, 3, fill="#c9553a", stroke=INK, sw=2.5) + rect(82, 84, 56, 20, 3, fill="#8f3420", stroke=INK, sw=2.5)
+    ch += ellipse(110, 88, 15, 3.5, fill=INK)
+    for y in range(118, 210, 16):
+        ch += line(82, y, 138, y, stroke=INK, sw=1.2, op=0.4)
+    ch += blob([(112, 66, 14), (126, 48, 18), (146, 32, 15)], "#e6ecf2", stroke=INK, sw=2)
     card("KARTA_chimney", "Chimney", ch, RED)
     para = path("M50,90 A62,48 0 0 1 174,90 Q143,78 112,90 Q81,78 50,90 Z", fill=RED[1], stroke=INK, sw=2.5)
     para += path("M112,42 V90", stroke="#ffffff", sw=3, op=0.6)
     para += line(50, 90, 100, 160, stroke=INK, sw=1.5) + line(174, 90, 124, 160, stroke=INK, sw=1.5) + line(112, 90, 112, 160, stroke=INK, sw=1.5)
     para += rect(96, 158, 32, 30, 3, fill=WOOD[1], stroke=INK, sw=2.5)
     card("KARTA_parachute", "Parachute", para)
-    card("KARTA_knight_balloon", "Knight balloon", balloon(112, 104, 42, BLUE[1], face=True, helmet=True), BLUE)
-    tnt = rect(62, 80, 100, 100, 6, fill=RED[1], stroke=INK, sw=3) + rect(62, 112, 100, 36, 0, fill="#fff2d6", stroke=INK, sw=2)
-    tnt += text(112, 140, "TNT", 30, fill=RED[1], stroke=None)
+    card("KARTA_knight_balloon", "Knight balloon", bear(112, 64, True, "kn"), BLUE)
+    # the TNT stick as its boards show it, hanging by its eye
+    td, tb = tnt_stick()
+    tnt = "<defs>%s</defs>" % td
+    tnt += circle(112, 46, 7, stroke=INK, sw=5) + circle(112, 46, 7, stroke=STEEL[0], sw=2.4)
+    tnt += g(tb, tr="translate(112,52) scale(2.6) translate(-17.5,0)")
     card("KARTA_tnt", "TNT", tnt, RED)
     beam = "<defs>%s</defs>" % lin("bm", [(0, STEEL[0]), (0.5, STEEL[1]), (1, STEEL[2])])
     beam += g(rect(0, 0, 170, 28, 3, fill="url(#bm)", stroke=INK, sw=2.5) +

@@ -47,16 +47,20 @@ def coin(cx, cy, rx, ry, th):
 
 
 def draw_panel_bits():
-    d, b = coin(12, 6, 10.5, 4.8, 3)
+    # drawn in the right half of its picture: the shop's pile (pictures from x 54 to 76) then stands
+    # right of the coin count centred on x 55 and left of the video icon, and a holder's price coins
+    # (at x 0) in the holder's cut-out corner
+    d, b = coin(16.5, 6, 6.5, 3.2, 2.5)
     svg("panels/moneta.svg", 24, 14, b, d)
     d = lin("pb", [(0, GREEN[0]), (1, GREEN[2])])
     b = circle(13, 13, 11.5, fill="url(#pb)", stroke=INK, sw=2)
     b += path("M13,6.5 V19.5 M6.5,13 H19.5", stroke=INK, sw=6) + path("M13,6.5 V19.5 M6.5,13 H19.5", stroke="#ffffff", sw=3)
     svg("panels/plus_btn.svg", 26, 26, b, d)
-    # 26 wide: at x 107 of the open shop it ends on the window's right edge
-    b = rect(1.5, 2, 17, 16, 3, fill=RED[1], stroke=INK, sw=1.8)
-    b += poly([(18.5, 7), (24.5, 3.5), (24.5, 16.5), (18.5, 13)], fill=RED[1], stroke=INK, sw=1.8)
-    b += poly([(7, 6), (14, 10), (7, 14)], fill="#ffffff")
+    # at x 107 of the open shop, whose box ends on the window's right edge: drawn from x 4 to 20 of its
+    # 26, it stays 6 px inside the window, right of the coin pile
+    b = g(rect(1.5, 2, 17, 16, 3, fill=RED[1], stroke=INK, sw=1.8) +
+          poly([(18.5, 7), (24.5, 3.5), (24.5, 16.5), (18.5, 13)], fill=RED[1], stroke=INK, sw=1.8) +
+          poly([(7, 6), (14, 10), (7, 14)], fill="#ffffff"), tr="translate(3.5,1.6) scale(0.66)")
     svg("panels/vid_ikonka.svg", 26, 20, b)
     # trash bin: open lid (up) and pressed (down)
     for name, lid_a, dy in (("Kosz_UP", -18, 0), ("Kosz_DOWN", 0, 3)):

@@ -104,14 +104,22 @@ def draw_pipes():
     svg("scenery/rura_katKrotki.svg", 70, 70, b, dd)
     # long elbows: a straight run into a bend going down
     for name, mirror in (("rura_katDlugi", False), ("rura_katDlugi_2", True)):
-        b = rect(1, 8, 40, 23, 2, fill="url(#pg)", stroke=INK) + line(4, 14.5, 38, 14.5, stroke="#ffffff", sw=2.5, op=0.7)
-        b += elbow(38, 62, 54, 31, -90, 0, "pg2")
-        b += rect(69, 60, 23, 29, 2, fill="url(#pg3)", stroke=INK)
-        b += rim(4, 8, 31) + g(rim(80.5, -11.5 + 86, 11.5 + 86), tr="rotate(90 80.5 86)")
-        dd = d + ulin("pg2", PIPE, 38, 8, 92, 62) + ulin("pg3", [(0, "#b97f00"), (0.3, "#f2b400"), (0.7, "#ffe03a"), (1, "#fff6b8")], 92, 0, 69, 0)
-        if mirror:
-            b = g(b, tr="translate(100,0) scale(-1,1)")
+        dd, b = long_elbow(mirror)
         svg("scenery/%s.svg" % name, 100, 90, b, dd)
+
+
+def long_elbow(mirror, pfx="pg"):
+    """The long elbow in its 100 x 90 picture, (defs, body): a straight run into a bend going down
+    (mirrored: the run on the right)."""
+    b = rect(1, 8, 40, 23, 2, fill="url(#%s)" % pfx, stroke=INK) + line(4, 14.5, 38, 14.5, stroke="#ffffff", sw=2.5, op=0.7)
+    b += elbow(38, 62, 54, 31, -90, 0, pfx + "2")
+    b += rect(69, 60, 23, 29, 2, fill="url(#%s3)" % pfx, stroke=INK)
+    b += rim(4, 8, 31, pfx) + g(rim(80.5, -11.5 + 86, 11.5 + 86, pfx), tr="rotate(90 80.5 86)")
+    dd = ulin(pfx, PIPE, 0, 8, 0, 31) + ulin(pfx + "2", PIPE, 38, 8, 92, 62)
+    dd += ulin(pfx + "3", [(0, "#b97f00"), (0.3, "#f2b400"), (0.7, "#ffe03a"), (1, "#fff6b8")], 92, 0, 69, 0)
+    if mirror:
+        b = g(b, tr="translate(100,0) scale(-1,1)")
+    return dd, b
 
 
 def plate(x, y, w, h, c3, bolts=True):

@@ -4,7 +4,10 @@ GLOVE = ("M14,44 C8,40 4,33 6,29 C8,26 12,28 15,32 L15,10 C15,6 21,6 21,10 L21,2
          "L27,28 C27,24 33,24 33,28 L33,30 C33,27 39,27 39,31 L39,44 C39,52 34,58 26,58 L22,58 C18,58 16,52 14,44 Z")
 
 
-DYMEK2_W = 372
+# Width of the bubbles of steps 3 to 6 (and of the wide-board hint and the privacy question): placed at x 300
+# they end short of the open shop (133 wide) on an 800-wide window; the big one ends there on a small screen.
+DYMEK2_W = 360
+DYMEK2_BIG_W = 372
 
 
 def glove(tr, op=None):
@@ -29,11 +32,9 @@ def draw_bubbles():
             b = speech(w, h, 95 * k) + face
             b += wrap_text(lines, 225 * k, 52 * k, 23 * k, fill=INK, anchor="middle")
             svg("tutorial/%s%s.svg" % (name, suffix), w, h, b, d)
-    # steps 3 to 6 speak while the shop is open: their texts (from x 300)
-    # end where the open shop begins on an 800-wide window; the big bubble
-    # ends there too, the normal one (also the privacy bubble's) just under it
+    # steps 3 to 6 speak while the shop is open
     for suffix, k in (("", 1.0), ("_big", 1.25)):
-        w, h = (390 if not suffix else DYMEK2_W), 215 * k
+        w, h = (DYMEK2_BIG_W if suffix else DYMEK2_W), 215 * k
         d, face = bubble_face(26 * k, 62 * k, 3.8 * k, "dm")
         b = speech(w, h, 90 * k) + face
         svg("tutorial/dymek2%s.svg" % suffix, w, h, b, d)
@@ -52,19 +53,30 @@ def text_block(name, lines, w, h, size, col=INK):
     svg(name, w, h, b)
 
 
+def manual_text_places():
+    """Where the game places each text in its bubble, read from the game's own table."""
+    import re
+    src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "elementy", "manual", "MiejscaTekstow.h")
+    rows = re.findall(r'\{"(manual_tekst_\d+)", ([\d.]+), ([\d.]+), ([\d.]+), ([\d.]+)\}', open(src).read())
+    num = lambda v: float(v) if "." in v else int(v)
+    return {n: ((num(x), num(y)), (num(bx), num(by))) for n, x, y, bx, by in rows}
+
+
 def draw_manual_texts():
     # each block starts where its bubble places it and fills the bubble to
     # its right edge, its lines centred there
-    specs = {"manual_tekst_1": ((140, 80), (175, 100), ["Open the", "force panel!"], ["Open the", "force panel!"]),
-             "manual_tekst_2": ((144, 82), (178, 102), ["Drag the spring", "onto the board."], ["Drag the", "spring onto", "the board."]),
-             "manual_tekst_3": ((135, 66), (150, 80), ["Drop it on the", "spot, then tap", "it and turn it", "with the ring!"],
-                                ["Drop it on the", "spot, then tap", "it and turn it", "with the ring!"]),
-             "manual_tekst_4": ((137, 55), (165, 66), ["Ready?", "Now press", "Start!"], ["Ready?", "Now press", "Start!"])}
-    for name, ((x, y), (bx, by), lines, big_lines) in specs.items():
+    texts = {"manual_tekst_1": (["Open the", "force panel!"], ["Open the", "force panel!"]),
+             "manual_tekst_2": (["Drag the spring", "onto the board."], ["Drag the", "spring onto", "the board."]),
+             "manual_tekst_3": (["Drop it on", "the spot,", "then tap it!"], ["Drop it on", "the spot,", "then tap it!"]),
+             "manual_tekst_4": (["Ready?", "Now press", "Start!"], ["Ready?", "Now press", "Start!"])}
+    places = manual_text_places()
+    assert sorted(places) == sorted(texts), "the game's text places and the texts name the same texts"
+    for name, (lines, big_lines) in texts.items():
+        (x, y), (bx, by) = places[name]
         text_block("tutorial/%s.svg" % name, lines, DYMEK2_W - 12 - x, 2 * (118 - y), 21)
-        text_block("tutorial/%s_big.svg" % name, big_lines, DYMEK2_W - 10 - bx, 2 * (148 - by), 24)
+        text_block("tutorial/%s_big.svg" % name, big_lines, DYMEK2_BIG_W - 10 - bx, 2 * (148 - by), 24)
     text_block("tutorial/manual_tekst_6.svg", ["This board is big!", "Drag it with your", "finger to look", "around."], DYMEK2_W - 12 - 120, 140, 21)
-    text_block("menu/privacyPolicy_txt.svg", ["Please accept our privacy", "policy to start playing."], 250, 48, 17)
+    text_block("menu/privacyPolicy_txt.svg", ["Please accept our privacy", "policy to start playing."], DYMEK2_W - 12 - 120, 48, 15)
     # end pictures of the first board
     svg("tutorial/collect_these.svg", 210, 36, text(105, 27, "Collect these!", 24, fill=YEL[1]))
     # the points of the two pick-ups, each beside a small picture of its pick-up
@@ -93,12 +105,24 @@ def draw_manual_clips():
     b = g(circle(0, 0, 38, stroke=INK, sw=8) + circle(0, 0, 38, stroke=YEL[1], sw=5) +
           circle(0, 0, 30, stroke="#ffffff", sw=2, op=0.8), tr="translate(45,45) scale(%s)" % s, op=E("min(1,0.3+t*1.5)"))
     svg("tutorial/manual__zaznaczenie_.svg", 90, 90, b, frames=10)
-    # the big arrow: shoots from its tail at the right to its head at the
-    # left, which the board turns to point down at the drop spot
-    arrow = [(220, 22), (50, 22), (50, 6), (4, 35), (50, 64), (50, 48), (220, 48)]
-    b = g(poly(arrow, fill=YEL[1], stroke=INK, sw=3) + rect(62, 27, 150, 6, 3, fill="#ffffff", op=0.6),
-          tr="translate(220,0) scale(%s,1) translate(-220,0)" % E("max(0.02,sin(t*pi/2))"))
-    svg("tutorial/manual_wielkaStrzala_.svg", 222, 70, b, frames=30)
+    # the big arrow: shoots from its tail by the open shop to its head, pointing left at the drop spot.
+    # The board shows it with its top-left at (320, 300) turned -30 degrees; it is drawn so that it runs
+    # along board y 420, under every bubble (the big ones end at y 395), from x 640 to 395.
+    ox, oy, turn = 320.0, 300.0, math.radians(30)
+    def na_obrazku(x, y):  # a board point in the picture's own frame
+        dx, dy = x - ox, y - oy
+        return dx * math.cos(turn) - dy * math.sin(turn), dx * math.sin(turn) + dy * math.cos(turn)
+    tail, tip = (640.0, 420.0), (395.0, 420.0)
+    length = tail[0] - tip[0]
+    arrow = [(0, -9), (length - 44, -9), (length - 44, -21), (length, 0), (length - 44, 21), (length - 44, 9), (0, 9)]
+    tx, ty = na_obrazku(*tail)
+    angle = math.degrees(math.atan2(tip[1] - tail[1], tip[0] - tail[0]) + turn)
+    corners = [na_obrazku(tail[0] - x, tail[1] + y) for x, y in arrow]
+    assert min(x for x, _ in corners) > 2 and min(y for _, y in corners) > 2, corners
+    W, H = max(x for x, _ in corners) + 4, max(y for _, y in corners) + 4
+    shaft = poly(arrow, fill=YEL[1], stroke=INK, sw=3) + rect(8, -3, length - 56, 5, 2.5, fill="#ffffff", op=0.6)
+    b = g(g(shaft, tr="scale(%s,1)" % E("max(0.02,sin(t*pi/2))")), tr="translate(%s,%s) rotate(%s)" % (f(tx), f(ty), f(angle)))
+    svg("tutorial/manual_wielkaStrzala_.svg", math.ceil(W), math.ceil(H), b, frames=30)
     # drop spot: dashed target with a falling arrow
     b = g(circle(0, 0, 42, fill="#ffffff", op=0.25) +
           circle(0, 0, 42, stroke=INK, sw=6, extra=' stroke-dasharray="14 8"') +

@@ -12,9 +12,7 @@ out = ["# Art sources", "",
        "One SVG per texture; the file stem is the texture name. A source with `data-frames=\"N\"` is a frame",
        "sequence: textures STEM0000 .. STEM(N-1), listed here as the prefix the game asks for.",
        "The sources are written by `scripts/draw_art.py` (edit the script, then run it);",
-       "`scripts/preview.py` and `scripts/sheet.py` render them for a look.",
-       "Collision pieces that follow the pictures of the clouds, elbows, sun and ladder (picture pixels,",
-       "origin at the top-left of the picture box) are in `content/scenery_outlines.json`.", ""]
+       "`scripts/preview.py` and `scripts/sheet.py` render them for a look.", ""]
 for folder, title in GROUPS:
     out.append("## " + title)
     for p in sorted(glob.glob(os.path.join(ROOT, folder, "*.svg")), key=lambda s: s.lower()):

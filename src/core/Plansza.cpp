@@ -9,7 +9,7 @@
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/RejestrWidokow.h"
 #include "elementy/Sila_Widok.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
 #include "elementy/grafiki/Bateria.h"
 #include "elementy/grafiki/PrzeciagalnyImage.h"
@@ -39,6 +39,7 @@
 #include "ui/TroublesWindow.h"
 #include "workerSystem/MessageType.h"
 #include "workerSystem/Rekordy.h"
+#include "core/Punktacja.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,6 @@ bool Plansza::planszaUkonczona = false;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 platform::Sprite* warstwa(platform::Sprite& plansza, bool dotykalna) {
     platform::Sprite* w = plansza.addChild(std::make_unique<platform::Sprite>());
@@ -112,7 +112,6 @@ Plansza::~Plansza() {
         }
 }
 
-double Plansza::deg2rad(double stopnie) { return stopnie / 180.0 * kPi; }
 
 void Plansza::wyslij(int kod, std::initializer_list<double> wartosci) {
     if (komunikator_) komunikator_->wyslij(kod, wartosci);
@@ -673,12 +672,7 @@ void Plansza::zatrzymajAnimacjeWszystkich() {
     for (Sila_Widok* s : postawioneSily) s->zatrzymajAnimacje();
 }
 
-double Plansza::normalizujKat(double kat) {
-    if (!std::isfinite(kat)) return 0.0;
-    if (kat >= -kPi && kat <= kPi) return kat;
-    kat = std::remainder(kat, 2 * kPi);
-    return kat;
-}
+double Plansza::normalizujKat(double kat) { return Katy::normalizuj(kat); }
 
 double Plansza::katPowrotu(double obrot, double posRot) { return Katy::krotszaDroga(obrot, posRot); }
 
@@ -710,23 +704,11 @@ void Plansza::zakonczPlansze() {
     SoundManager::instance().muteAllFxSound();
 }
 
-std::int32_t Plansza::policzPunkty(double punkty, double monety, double dodatkoweMonety) {
-    const double premia = std::max(0.0, 1000.0 * (monety - dodatkoweMonety));
-    return Konwersja::naInt32(punkty + premia + 500.0);
-}
-
-unsigned Plansza::policzGwiazdki(double wynik, double wynikMax) {
-    const double stosunek = wynikMax == 0 ? INFINITY : wynik / wynikMax;
-    if (stosunek <= 0.65) return 1;
-    if (stosunek <= 0.85) return 2;
-    return 3;
-}
-
 void Plansza::policzWynik() {
     const double monety = ekran_.panelPrawy ? ekran_.panelPrawy->monety() : 0.0;
     const double dodatkowe = ekran_.panelPrawy ? ekran_.panelPrawy->dodatkoweMonety : 0.0;
-    wynik = policzPunkty(punkty, monety, dodatkowe);
-    gwiazdki = policzGwiazdki(wynik, wynikMax);
+    wynik = Punktacja::wynik(punkty, monety, dodatkowe);
+    gwiazdki = Punktacja::gwiazdki(wynik, wynikMax);
     const unsigned zapis = static_cast<unsigned>(std::max(0, wynik));
     ManagerPlansz::ustawWynik(nrSetu, nrPlanszy - 1, zapis, gwiazdki);
     ManagerRozszerzen::instance().logEvent(
@@ -815,9 +797,7 @@ Sila_Widok* Plansza::wybranaPostawionaSila() const {
     return postawiona ? wybranaSila : nullptr;
 }
 
-platform::Channel* Plansza::doWorkera() { return komunikator_ ? &komunikator_->mainToWorker_message() : nullptr; }
 
-platform::ByteBuffer* Plansza::bajtyDoWorkera() { return komunikator_ ? &komunikator_->positionBytes() : nullptr; }
 
 void Plansza::ustawEkran(const Ekran& ekran) {
     ekran_ = ekran;

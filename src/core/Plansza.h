@@ -12,6 +12,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Juggler.h"
 #include "workerSystem/Rekordy.h"
+#include "math/Katy.h"
 
 #include <cstdint>
 #include <map>
@@ -139,8 +140,6 @@ public:
     unsigned numerSetu() const override { return nrSetu; }
     unsigned numerPlanszy() const override { return nrPlanszy; }
     void ustawTrwaObracanie(bool trwa) override { trwaObracanie = trwa; }
-    platform::Channel* doWorkera() override;
-    platform::ByteBuffer* bajtyDoWorkera() override;
 
     // The board is wider or taller than the window: it pans.
     bool wiekszaNizOkno() const;
@@ -148,13 +147,10 @@ public:
     void odswiezWidocznosc();
     void odswiezWidocznoscDynamicznych();
 
-    // The score of a win and its stars (1..3; a reference score of 0 gives 3).
-    static std::int32_t policzPunkty(double punkty, double monety, double dodatkoweMonety);
-    static unsigned policzGwiazdki(double wynik, double wynikMax);
     // The rotation a returning view tweens to: the rest rotation, by the short way.
     static double katPowrotu(double obrot, double posRot);
     static double normalizujKat(double kat);
-    static double deg2rad(double stopnie);
+    static double deg2rad(double stopnie) { return Katy::naRadiany(stopnie); }
 
     Pilka_Widok* bohater() const { return pilka; }
     platform::Sprite* warstwaTlo() const { return warstwaTloPlanszy; }

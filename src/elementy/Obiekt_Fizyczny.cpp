@@ -2,7 +2,6 @@
 
 #include "platform/physics/Space.h"
 
-#include <numbers>
 
 Obiekt_Fizyczny::Obiekt_Fizyczny(SimulationWorker* simulationWorker) : simulationWorker(simulationWorker) {
     body.setUserData(this);
@@ -39,4 +38,3 @@ void Obiekt_Fizyczny::velocity(double vx, double vy) { body.setVelocity({vx, vy}
 
 void Obiekt_Fizyczny::polozenieIKat(double x, double y, double rotation) { body.setPose({x, y}, rotation); }
 
-double Obiekt_Fizyczny::deg2rad(double degrees) { return degrees / 180.0 * std::numbers::pi; }

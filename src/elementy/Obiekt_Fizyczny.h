@@ -2,6 +2,7 @@
 
 #include "platform/physics/Body.h"
 #include "platform/physics/Material.h"
+#include "math/Katy.h"
 
 #include <chipmunk/chipmunk.h>
 
@@ -25,7 +26,7 @@ public:
     void usunCialo();
     void velocity(double vx, double vy);
     void polozenieIKat(double x, double y, double rotation);
-    static double deg2rad(double degrees);
+    static double deg2rad(double degrees) { return Katy::naRadiany(degrees); }
     // Momentum of the last positions frame.
     double pedX() const { return masa * predkoscUderzeniaX; }
     double pedY() const { return masa * predkoscUderzeniaY; }

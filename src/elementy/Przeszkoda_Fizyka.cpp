@@ -4,7 +4,6 @@
 #include "workerSystem/MessageType.h"
 #include "workerSystem/SimulationWorker.h"
 
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -86,7 +85,6 @@ void Przeszkoda_Fizyka::skalujPolygony() {
     odwrotnoscSkali = 1.0 / skala;
 }
 
-double Przeszkoda_Fizyka::rad2deg(double radians) { return radians / std::numbers::pi * 180.0; }
 
 void Przeszkoda_Fizyka::ustawPunktyZaczepu(const std::vector<Wek2>& punkty) {
     pktZaczepu.clear();

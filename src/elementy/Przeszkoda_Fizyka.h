@@ -1,7 +1,9 @@
 #pragma once
 
 #include "elementy/Obiekt_Fizyczny.h"
+#include "elementy/PunktyZaczepu.h"
 #include "math/Wek2.h"
+#include "math/Katy.h"
 
 #include <chipmunk/chipmunk.h>
 
@@ -43,8 +45,8 @@ public:
     void wysrodkujPolygony();
     // Multiplies every vertex by skala x odwrotnoscSkali.
     void skalujPolygony();
-    static double rad2deg(double radians);
-    // pktZaczepu := `punkty` (a kind's list of PunktyZaczepu).
+    static double rad2deg(double radians) { return Katy::naStopnie(radians); }
+    // pktZaczepu := `punkty` (a kind's list from its table).
     void ustawPunktyZaczepu(const std::vector<Wek2>& punkty);
     // Hook point `nr`; throws std::out_of_range naming the element when it
     // has no such point.
@@ -56,7 +58,7 @@ public:
     int id = 0;
     double skala = 1.0;
     double odwrotnoscSkali = 1.0;
-    std::vector<cpVect> pktZaczepu{{0, -30}};
+    std::vector<cpVect> pktZaczepu{{PunktyZaczepu::DOMYSLNY.x, PunktyZaczepu::DOMYSLNY.y}};
     Przeszkoda_Fizyka* obiektPowiazany = nullptr;
     int idObiektPowiazany = -1;
     double wytrzymalosc = 50.0;

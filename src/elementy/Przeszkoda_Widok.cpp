@@ -1,6 +1,6 @@
 #include "elementy/Przeszkoda_Widok.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "core/SoundDzwiek.h"
 #include "managers/SoundManager.h"
 #include "math/Konwersja.h"
@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -90,7 +89,7 @@ void Przeszkoda_Widok::wlaczZaczep(std::size_t nrPktZaczepu1, const std::string&
     } else if (kolor == "niebieski") {
         teksturaZaczepu = "zaczep_niebieski";
     }
-    const Wek2 punkt = nrPktZaczepu1 < pktZaczepu.size() ? pktZaczepu[nrPktZaczepu1] : Wek2(0, -30);
+    const Wek2 punkt = nrPktZaczepu1 < pktZaczepu.size() ? pktZaczepu[nrPktZaczepu1] : PunktyZaczepu::DOMYSLNY;
     auto img = std::make_unique<platform::Image>(tekstura(teksturaZaczepu));
     img->setPivot(img->width() / 2, 0);
     img->setRotation(static_cast<float>(deg2rad(katZaczepu)));
@@ -144,7 +143,6 @@ void Przeszkoda_Widok::pokazGrafike() {
 
 void Przeszkoda_Widok::setIdObiektPowiazany(double v) { idObiektPowiazany = Konwersja::naInt32(v); }
 
-double Przeszkoda_Widok::deg2rad(double degrees) { return degrees / 180.0 * std::numbers::pi; }
 
 Wek2 Przeszkoda_Widok::punktZaczepu(std::size_t nr) const {
     if (nr >= pktZaczepu.size()) {

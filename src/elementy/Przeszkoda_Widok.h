@@ -1,8 +1,10 @@
 #pragma once
 
+#include "elementy/PunktyZaczepu.h"
 #include "math/Wek2.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "math/Katy.h"
 
 #include <cstdint>
 #include <limits>
@@ -55,7 +57,7 @@ public:
     // A point of the view's own frame on the board, at its display pose (its
     // scale takes no part).
     Wek2 naPlanszy(Wek2 lokalny) const;
-    static double deg2rad(double degrees);
+    static double deg2rad(double degrees) { return Katy::naRadiany(degrees); }
 
     double getSkala() const { return skala; }
     void setSkala(double v) { skala = v; }
@@ -71,7 +73,7 @@ public:
     std::uint32_t _warstwa = 0;
     std::int32_t idObiektPowiazany = 0;
     Przeszkoda_Widok* obiektPowiazany = nullptr;
-    std::vector<Wek2> pktZaczepu{Wek2(0, -30)};
+    std::vector<Wek2> pktZaczepu{PunktyZaczepu::DOMYSLNY};
     std::uint32_t pktyZaZniszczenie = 150;
     std::string typ;
     // The picture (a frame clip for animated kinds); a child unless hidden.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Classes by qualified class-name text. Element texts separate the package
 // from the class with "::", force texts with "."; both forms of one name find
@@ -21,6 +22,13 @@ public:
             throw std::out_of_range("no class registered as " + std::string(nazwa));
         }
         return found->second;
+    }
+
+    // Every registered name, in the "." form, in name order.
+    std::vector<std::string> nazwy() const {
+        std::vector<std::string> out;
+        for (const auto& [nazwa, fabryka] : klasy_) out.push_back(nazwa);
+        return out;
     }
 
     static std::string normalizuj(std::string_view nazwa) {

@@ -1,7 +1,7 @@
 #include "elementy/Sila_Widok.h"
 
 #include "core/WorkerKomunikator.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "interfaces/IPlanszaWidokow.h"
 #include "platform/display/Event.h"
 #include "workerSystem/MessageType.h"
@@ -65,10 +65,10 @@ void Sila_Widok::onTouch(platform::TouchEvent& event) {
 
 void Sila_Widok::wyslijPozycje() {
     IPlanszaWidokow* plansza = IPlanszaWidokow::dla(*this);
-    WorkerKomunikator* link = plansza ? plansza->komunikator() : nullptr;
-    if (!link) {
-        return;
-    }
-    Rekordy::zapiszPozycjeSily(link->positionBytes(), {static_cast<std::int32_t>(id), x(), y(), rotation()});
-    link->wyslijRekord(MessageType::UPDATE_FORCE);
+    if (WorkerKomunikator* link = plansza ? plansza->komunikator() : nullptr) wyslijPozycje(*link);
+}
+
+void Sila_Widok::wyslijPozycje(WorkerKomunikator& link) const {
+    Rekordy::zapiszPozycjeSily(link.positionBytes(), {static_cast<std::int32_t>(id), x(), y(), rotation()});
+    link.wyslijRekord(MessageType::UPDATE_FORCE);
 }

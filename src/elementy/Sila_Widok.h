@@ -14,6 +14,8 @@
 // Main-side base of the five placed forces. A touch on a placed force stops
 // the attempt, selects the force and drags it; lifting the finger sends its
 // pose as UPDATE_FORCE. Board pixels, rotation in radians.
+class WorkerKomunikator;
+
 class Sila_Widok : public platform::Sprite {
 public:
     explicit Sila_Widok(std::uint32_t id);
@@ -25,6 +27,8 @@ public:
     virtual void wznowAnimacje() {}
     virtual void zatrzymajAnimacje() {}
     virtual void onTouch(platform::TouchEvent& event);
+    // Its UPDATE_FORCE record (id, position, rotation) through `link`.
+    void wyslijPozycje(WorkerKomunikator& link) const;
 
     std::uint32_t id;
     std::string nazwaKlasy;
@@ -36,6 +40,7 @@ public:
     double przesuniecieDotykuY = std::numeric_limits<double>::quiet_NaN();
 
 private:
+    // Through the link of the board it stands on, if any.
     void wyslijPozycje();
 
     std::set<int> odrzuconeDotyki_;  // touches that began during a reset's return

@@ -2,11 +2,8 @@
 
 #include <string>
 
-namespace platform {
-class ByteBuffer;
-class Channel;
-}  // namespace platform
 class Sila_Widok;
+class WorkerKomunikator;
 
 // What the in-game panels, the force holders and the rotation ring ask of the
 // board. The board implements it; the play screen hands it to its panels.
@@ -29,8 +26,7 @@ public:
     virtual unsigned numerPlanszy() const = 0;
     // trwaObracanie: the ring is being dragged, the board does not pan.
     virtual void ustawTrwaObracanie(bool trwa) = 0;
-    // The worker link's main-to-worker channel and its record buffer; null
-    // when the board has no link.
-    virtual platform::Channel* doWorkera() = 0;
-    virtual platform::ByteBuffer* bajtyDoWorkera() = 0;
+    // The worker link, through which the ring sends a turned force's
+    // UPDATE_FORCE; null when the board has no link.
+    virtual WorkerKomunikator* komunikator() = 0;
 };

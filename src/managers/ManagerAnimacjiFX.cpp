@@ -1,6 +1,6 @@
 #include "managers/ManagerAnimacjiFX.h"
 
-#include "platform/assets/AssetManager.h"
+#include "core/Tekstury.h"
 
 ManagerAnimacjiFX& ManagerAnimacjiFX::instancja() {
     static ManagerAnimacjiFX manager;
@@ -19,11 +19,7 @@ std::unique_ptr<platform::MovieClip> ManagerAnimacjiFX::pobierzAnimacje(const st
 }
 
 std::unique_ptr<platform::MovieClip> ManagerAnimacjiFX::utworzAnimacje(const std::string& nazwa, double fps) {
-    std::vector<platform::TextureRef> klatki;
-    if (platform::AssetManager* assets = platform::AssetManager::current()) {
-        klatki = assets->textures(nazwa);
-    }
-    auto animacja = std::make_unique<platform::MovieClip>(std::move(klatki), static_cast<float>(fps));
+    auto animacja = std::make_unique<platform::MovieClip>(klatki(nazwa), static_cast<float>(fps));
     animacja->setName(nazwa);
     return animacja;
 }

@@ -47,6 +47,7 @@ void ManagerNewsow::zapomnij() {
     pobrane_ = false;
     wszystkieNiusy_.clear();
     niusyDoPokazania_.clear();
+    przedZapisem_.reset();
     adresSerwera = build_settings::newsServer;
     limitCzasuMs = kLimitCzasuMs;
     limitPolaczeniaMs = kLimitPolaczeniaMs;
@@ -157,14 +158,31 @@ void ManagerNewsow::wybierzNiusy(std::int64_t terazMs) {
     }
 }
 
-void ManagerNewsow::zapiszPokazane() {
+void ManagerNewsow::zapiszPokazane() { zapiszIdy(niusyDoPokazania_.size()); }
+
+void ManagerNewsow::ograniczPokazane(std::size_t ile) {
+    if (!przedZapisem_ || ile >= niusyDoPokazania_.size()) return;
+    platform::Store& zapis = zapisLokalny();
+    if (ile == 0) {
+        if (przedZapisem_->is_null()) zapis.remove(kKlucz);
+        else zapis.set(kKlucz, *przedZapisem_);
+        przedZapisem_.reset();
+        zapis.flush();
+        return;
+    }
+    zapis.set(kKlucz, *przedZapisem_);
+    zapiszIdy(ile);
+}
+
+void ManagerNewsow::zapiszIdy(std::size_t ile) {
     platform::Store& zapis = zapisLokalny();
     nlohmann::json pokazane = zapis.get(kKlucz);
+    przedZapisem_ = pokazane;
     if (!pokazane.is_array()) {
         if (!pokazane.is_null()) zapis.keepUnreadable(kKlucz);
         pokazane = nlohmann::json::array();
     }
-    for (const Nius& n : niusyDoPokazania_) pokazane.push_back(n.id);
+    for (std::size_t i = 0; i < ile && i < niusyDoPokazania_.size(); ++i) pokazane.push_back(niusyDoPokazania_[i].id);
     zapis.set(kKlucz, std::move(pokazane));
     zapis.flush();
 }

@@ -3,6 +3,8 @@
 #include "platform/display/Handle.h"
 #include "platform/net/HttpClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,6 +49,13 @@ public:
     static constexpr int kMaksBokObrazka = 2048;  // pixels
     static constexpr std::size_t kMaksNiusow = 20;
     static constexpr std::size_t kMaksObrazkow = 10;
+    // One budget for everything the news window holds, all its pictures
+    // together. Decoded: 16 MiB, 4 Mi pixels, some 13,000 rows of the area's
+    // width at texture scale 1 and 8,000 at 1.6 (17 screens of news and more),
+    // a small part of what a phone lets the game have; a picture keeps only
+    // the columns the area shows. Downloaded: as much again.
+    static constexpr std::size_t kBudzetPikseli = 16u << 20;
+    static constexpr std::size_t kBudzetPobierania = 16u << 20;
     static constexpr long kLimitCzasuMs = 15000;
     static constexpr long kLimitPolaczeniaMs = 10000;
 
@@ -63,6 +72,10 @@ public:
     void pobierzNiusy(Game& game);
     // The ids of niusyDoPokazania follow the ids stored so far; written at once.
     void zapiszPokazane();
+    // Only the first `ile` of niusyDoPokazania were shown after all: the store
+    // holds the ids it held before zapiszPokazane and theirs (none: the store
+    // as it was); written at once. Does nothing before zapiszPokazane.
+    void ograniczPokazane(std::size_t ile);
 
     const std::vector<Nius>& wszystkieNiusy() const { return wszystkieNiusy_; }
     const std::vector<Nius>& niusyDoPokazania() const { return niusyDoPokazania_; }
@@ -88,6 +101,8 @@ public:
 private:
     ManagerNewsow();
     void onComplete(const platform::HttpResponse& odpowiedz);
+    // Stores the ids of the first `ile` chosen news after those stored now.
+    void zapiszIdy(std::size_t ile);
     std::string baza() const;
 
     platform::Handle<Game> game_;
@@ -95,4 +110,6 @@ private:
     bool pobrane_ = false;
     std::vector<Nius> wszystkieNiusy_;
     std::vector<Nius> niusyDoPokazania_;
+    // newsyID as zapiszPokazane found it (null: absent); the save to undo.
+    std::optional<nlohmann::json> przedZapisem_;
 };

@@ -5,6 +5,7 @@
 #include "math/Konwersja.h"
 #include "platform/crypto/CipherError.h"
 #include "platform/crypto/TextCipher.h"
+#include "math/Katy.h"
 
 #include <pugixml.hpp>
 
@@ -16,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,14 +97,13 @@ bool flaga(const pugi::xml_node& node, const char* name) {
     return std::string_view(node.attribute(name).value()) == "true";
 }
 
-double radiany(double stopnie) { return stopnie * std::numbers::pi / 180.0; }
 
 std::optional<DanePrzeszkody> przeszkoda(const pugi::xml_node& p, Czytnik& c) {
     DanePrzeszkody d;
     d.klasa = std::string(kPrefiksElementu) + p.attribute("k").value();
     d.posX = c.rzeczywista(p, "x");
     d.posY = c.rzeczywista(p, "y");
-    d.posRot = radiany(c.rzeczywista(p, "r"));
+    d.posRot = Katy::naRadiany(c.rzeczywista(p, "r"));
     d.skala = c.rzeczywista(p, "s");
     d.id = c.krotka(p, "id");
     d.warstwa = c.krotka(p, "w");
@@ -128,7 +127,7 @@ DaneGrafiki grafika(const pugi::xml_node& g, Czytnik& c) {
     d.klasa = std::string(kPrefiksGrafiki) + g.attribute("k").value();
     d.x = c.rzeczywista(g, "x");
     d.y = c.rzeczywista(g, "y");
-    d.rotation = radiany(c.rzeczywista(g, "r"));
+    d.rotation = Katy::naRadiany(c.rzeczywista(g, "r"));
     d.skala = c.rzeczywista(g, "s");
     d.warstwa = c.calkowita(g, "w");
     d.layer = g.attribute("layer").value();

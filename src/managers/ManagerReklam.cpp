@@ -2,7 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Gizmaro.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "interfaces/IWidokZyc.h"
 #include "managers/ManagerRozszerzen.h"
 #include "managers/ManagerZyc.h"

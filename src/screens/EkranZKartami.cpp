@@ -2,7 +2,7 @@
 
 #include "Gizmaro.h"
 #include "core/Game.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,8 @@ void EkranZKartami::wstawKontenery() {
 
 void EkranZKartami::wstawStrzalki(float skala, float xLewej, float odstepPrawej) {
     const float W = static_cast<float>(Gizmaro::szerOkna), H = static_cast<float>(Gizmaro::wysOkna);
-    lewaStrzalka = kontenerStrzalek->addChild(std::make_unique<platform::Button>(grafika::tekstura("Prev3_btn")));
-    prawaStrzalka = kontenerStrzalek->addChild(std::make_unique<platform::Button>(grafika::tekstura("Next3_btn")));
+    lewaStrzalka = kontenerStrzalek->addChild(std::make_unique<platform::Button>(tekstura("Prev3_btn")));
+    prawaStrzalka = kontenerStrzalek->addChild(std::make_unique<platform::Button>(tekstura("Next3_btn")));
     lewaStrzalka->setScale(skala);
     prawaStrzalka->setScale(skala);
     lewaStrzalka->setPosition(xLewej, H / 2 - lewaStrzalka->height() / 2);

@@ -1,13 +1,13 @@
 #include "screens/ObstacleSprite.h"
 
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 ObstacleSprite::ObstacleSprite(const std::string& nazwa) {
     setName(nazwa);
-    addChild(std::make_unique<platform::Image>(grafika::tekstura(nazwa)));
+    addChild(std::make_unique<platform::Image>(tekstura(nazwa)));
 }
 
 void ObstacleSprite::zablokuj() {
     if (klodkaImg) return;
-    klodkaImg = addChild(std::make_unique<platform::Image>(grafika::tekstura("obstacles_klodka")));
+    klodkaImg = addChild(std::make_unique<platform::Image>(tekstura("obstacles_klodka")));
 }

@@ -1,13 +1,13 @@
 #include "screens/OknoDymek.h"
 
 #include "platform/tween/Juggler.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
+#include "math/Katy.h"
 
-#include <numbers>
 
 namespace {
 
-constexpr float kKat = static_cast<float>(30.0 * std::numbers::pi / 180.0);
+constexpr float kKat = static_cast<float>(Katy::naRadiany(30));
 constexpr double kCzas = 1.0;
 constexpr double kOpoznienie = 0.2;
 
@@ -17,7 +17,7 @@ OknoDymek::OknoDymek(const std::string& tlo) {
     dymek = addChild(std::make_unique<platform::Sprite>());
     dymek->setPivot(0, kPivotY);
     dymek->setAlpha(0);
-    dymekTlo = dymek->addChild(std::make_unique<platform::Image>(grafika::tekstura(tlo)));
+    dymekTlo = dymek->addChild(std::make_unique<platform::Image>(tekstura(tlo)));
     // The swing-in starts with the first frame on the displayed tree.
     auto id = std::make_shared<platform::ListenerId>();
     *id = addEventListener(platform::events::enterFrame, [this, id](platform::Event&) {

@@ -2,15 +2,15 @@
 
 #include "Gizmaro.h"
 #include "screens/WelcomeScreen.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 OknoNotch::OknoNotch() : OknoDymek("dymek_notch") { utworzOkno(); }
 
 void OknoNotch::utworzOkno() {
-    takBtn = dymek->addChild(std::make_unique<platform::Button>(grafika::tekstura("notch_yes")));
+    takBtn = dymek->addChild(std::make_unique<platform::Button>(tekstura("notch_yes")));
     takBtn->setPosition(220, 86);
     takBtn->addEventListener(platform::events::triggered, [this](platform::Event&) { onTak(); });
-    nieBtn = dymek->addChild(std::make_unique<platform::Button>(grafika::tekstura("notch_no")));
+    nieBtn = dymek->addChild(std::make_unique<platform::Button>(tekstura("notch_no")));
     nieBtn->setPosition(140, 86);
     nieBtn->addEventListener(platform::events::triggered, [this](platform::Event&) { onNie(); });
 }

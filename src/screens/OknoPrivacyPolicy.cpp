@@ -5,7 +5,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Juggler.h"
 #include "screens/WelcomeScreen.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 namespace {
 
@@ -20,19 +20,19 @@ OknoPrivacyPolicy::OknoPrivacyPolicy() : OknoDymek("dymek2") {
 }
 
 void OknoPrivacyPolicy::utworzOkno() {
-    manual_tekst_1 = dymek->addChild(std::make_unique<platform::Image>(grafika::tekstura("privacyPolicy_txt")));
+    manual_tekst_1 = dymek->addChild(std::make_unique<platform::Image>(tekstura("privacyPolicy_txt")));
     manual_tekst_1->setPosition(120, 50);
-    akceptujBtn = dymek->addChild(std::make_unique<platform::Button>(grafika::tekstura("privacyPolicy_btn")));
+    akceptujBtn = dymek->addChild(std::make_unique<platform::Button>(tekstura("privacyPolicy_btn")));
     akceptujBtn->setPosition(170, 134);
     akceptujBtn->addEventListener(platform::events::triggered, [this](platform::Event&) { akceptuj(); });
-    visit_privacy_btn = dymek->addChild(std::make_unique<platform::Button>(grafika::tekstura("privacyPolicy_link")));
+    visit_privacy_btn = dymek->addChild(std::make_unique<platform::Button>(tekstura("privacyPolicy_link")));
     visit_privacy_btn->setPosition(166, 104);
     visit_privacy_btn->addEventListener(platform::events::triggered, [this](platform::Event&) { onVisit_privacy(); });
 }
 
 void OknoPrivacyPolicy::pokazNacisnij() {
     if (zaakceptowany_ || nacisnijAnim) return;
-    auto clip = std::make_unique<platform::MovieClip>(grafika::tekstury("pressToPlay_"), kKlatkiNaSekunde);
+    auto clip = std::make_unique<platform::MovieClip>(klatki("pressToPlay_"), kKlatkiNaSekunde);
     clip->setPosition(175, 70);
     nacisnijAnim = addChild(std::move(clip));
     nacisnijAnim->on<platform::TouchEvent>(platform::events::touch, [this](platform::TouchEvent& e) {

@@ -6,7 +6,7 @@
 #include "managers/SoundManager.h"
 #include "platform/app/Links.h"
 #include "platform/store/Store.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 #include <algorithm>
 
@@ -24,9 +24,9 @@ SettingsScreen::SettingsScreen(Game&) {
     wstawTloMain();
 
     auto suwak = [&](float gora, platform::Image*& tor, platform::Image*& knob, double vol) {
-        tor = addChild(std::make_unique<platform::Image>(grafika::tekstura("tlo_vol_slider")));
+        tor = addChild(std::make_unique<platform::Image>(tekstura("tlo_vol_slider")));
         tor->setPosition(W / 2 + 20, gora);
-        knob = addChild(std::make_unique<platform::Image>(grafika::tekstura("vol_slider_btn")));
+        knob = addChild(std::make_unique<platform::Image>(tekstura("vol_slider_btn")));
         knob->setPivotX(knob->width() / 2);
         knob->setPosition(static_cast<float>(sliderMin + kZakres * vol), gora + 4);
     };
@@ -41,10 +41,10 @@ SettingsScreen::SettingsScreen(Game&) {
     tlo_sounds_slider->on<platform::TouchEvent>(platform::events::touch,
                                                 [this](platform::TouchEvent& e) { onClickTloSounds(e); });
 
-    visit_www_btn = addChild(std::make_unique<platform::Button>(grafika::tekstura("visit_www_btn")));
+    visit_www_btn = addChild(std::make_unique<platform::Button>(tekstura("visit_www_btn")));
     visit_www_btn->setPosition(W / 2 + 20, 215);
     visit_www_btn->addEventListener(platform::events::triggered, [this](platform::Event&) { onVisit_www(); });
-    visit_privacy_btn = addChild(std::make_unique<platform::Button>(grafika::tekstura("visit_www_btn")));
+    visit_privacy_btn = addChild(std::make_unique<platform::Button>(tekstura("visit_www_btn")));
     visit_privacy_btn->setPosition(W / 2 + 20, 280);
     visit_privacy_btn->addEventListener(platform::events::triggered, [this](platform::Event&) { onVisit_privacy(); });
 
@@ -54,7 +54,7 @@ SettingsScreen::SettingsScreen(Game&) {
     privacyTxt = etykieta("privacy policy", 460, 94, 255);
     notchTxt = etykieta("notch", 460, 94, 315);
 
-    notchTick = addChild(std::make_unique<platform::Button>(grafika::tekstura("notch_tick_NO")));
+    notchTick = addChild(std::make_unique<platform::Button>(tekstura("notch_tick_NO")));
     notchTick->setPosition(W / 2 + 30, 350);
     notchTick->addEventListener(platform::events::triggered, [this](platform::Event&) { onTick(); });
     ustawNotchTick(Gizmaro::notch);
@@ -121,5 +121,5 @@ void SettingsScreen::saveNotch(bool on) {
 }
 
 void SettingsScreen::ustawNotchTick(bool on) {
-    notchTick->setUpTexture(grafika::tekstura(on ? "notch_tick_YES" : "notch_tick_NO"));
+    notchTick->setUpTexture(tekstura(on ? "notch_tick_YES" : "notch_tick_NO"));
 }

@@ -1,7 +1,7 @@
 #include "screens/TloMenu.h"
 
 #include "Gizmaro.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@ double TloMenu::skala() { return std::max(Gizmaro::szerOkna / 935.0, Gizmaro::wy
 TloMenu::TloMenu() {
     setTouchable(false);
     const float s = static_cast<float>(skala());
-    tloLewa = addChild(std::make_unique<platform::Image>(grafika::tekstura("tlo_glowne_lewa")));
-    tloPrawa = addChild(std::make_unique<platform::Image>(grafika::tekstura("tlo_glowne_prawa")));
+    tloLewa = addChild(std::make_unique<platform::Image>(tekstura("tlo_glowne_lewa")));
+    tloPrawa = addChild(std::make_unique<platform::Image>(tekstura("tlo_glowne_prawa")));
     for (platform::Image* polowa : {tloLewa, tloPrawa}) {
         polowa->setScale(s);
         polowa->setBlendMode(SDL_BLENDMODE_NONE);

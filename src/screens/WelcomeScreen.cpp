@@ -7,7 +7,7 @@
 #include "platform/tween/Juggler.h"
 #include "screens/OknoNotch.h"
 #include "screens/OknoPrivacyPolicy.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 #include <cmath>
 #include <string>
@@ -22,7 +22,7 @@ WelcomeScreen::WelcomeScreen(Game& g) : game(g.handle<Game>()) {
     auto play = przyciskGlowny("PLAY_main", "play_podpis", W / 4, play_podpis);
     auto bosses = przyciskGlowny("BOSSES_main", "bosses_podpis", W / 2, bosses_podpis);
     auto obstacles = przyciskGlowny("OBSTACLES_main", "obstacles_podpis", 3 * W / 4, obstacles_podpis);
-    auto settings = std::make_unique<platform::Button>(grafika::tekstura("Settings_btn"));
+    auto settings = std::make_unique<platform::Button>(tekstura("Settings_btn"));
     btnSettings = settings.get();
     ustawBtnSettings();
 
@@ -38,7 +38,7 @@ WelcomeScreen::WelcomeScreen(Game& g) : game(g.handle<Game>()) {
     obstaclesBtn->addEventListener(platform::events::triggered, [this](platform::Event&) { onObstacles(); });
     btnSettings->addEventListener(platform::events::triggered, [this](platform::Event&) { onSettings(); });
 
-    gwiazdka = addChild(std::make_unique<platform::Image>(grafika::tekstura("gwiazdka_punktyFront")));
+    gwiazdka = addChild(std::make_unique<platform::Image>(tekstura("gwiazdka_punktyFront")));
     gwiazdka->setTouchable(false);
     punktyTxt = addChild(std::make_unique<platform::TextField>(100.0f, 20.0f, "0", "PlaytimeFont", 20.0f, 0xFFFFFF));
     punktyTxt->setTouchable(false);
@@ -50,11 +50,11 @@ WelcomeScreen::WelcomeScreen(Game& g) : game(g.handle<Game>()) {
 std::unique_ptr<platform::Button> WelcomeScreen::przyciskGlowny(const char* tekstura, const char* podpis, float x,
                                                                 platform::Image*& obrazPodpisu) {
     const float H = static_cast<float>(Gizmaro::wysOkna);
-    obrazPodpisu = addChild(std::make_unique<platform::Image>(grafika::tekstura(podpis)));
+    obrazPodpisu = addChild(std::make_unique<platform::Image>(::tekstura(podpis)));
     obrazPodpisu->setPivot(obrazPodpisu->width() / 2, obrazPodpisu->height() / 2);
     obrazPodpisu->setPosition(x, H - 20);
     obrazPodpisu->setTouchable(false);
-    auto b = std::make_unique<platform::Button>(grafika::tekstura(tekstura));
+    auto b = std::make_unique<platform::Button>(::tekstura(tekstura));
     b->setPivot(b->width() / 2, b->height() / 2);
     b->setPosition(x, H - 85);
     return b;
@@ -66,8 +66,8 @@ void WelcomeScreen::wstawGlownaGrafike() {
     const float W = static_cast<float>(Gizmaro::szerOkna), H = static_cast<float>(Gizmaro::wysOkna);
     FRONT = addChild(std::make_unique<platform::Sprite>());
     FRONT->setTouchable(false);
-    frontLewa = FRONT->addChild(std::make_unique<platform::Image>(grafika::tekstura("FRONT_lewa")));
-    frontPrawa = FRONT->addChild(std::make_unique<platform::Image>(grafika::tekstura("FRONT_prawa")));
+    frontLewa = FRONT->addChild(std::make_unique<platform::Image>(tekstura("FRONT_lewa")));
+    frontPrawa = FRONT->addChild(std::make_unique<platform::Image>(tekstura("FRONT_prawa")));
     frontPrawa->setX(frontLewa->width());
     FRONT->setPosition((W - FRONT->width()) / 2, (H - FRONT->height()) / 2 - 50);
 
@@ -81,7 +81,7 @@ void WelcomeScreen::wstawGlownaGrafike() {
                              {"chmura_4", 450, -40, &chmura_3},
                              {"chmura_12", 670, -40, &chmura_4}};
     for (const Chmura& c : chmury) {
-        *c.pole = addChild(std::make_unique<platform::Image>(grafika::tekstura(c.nazwa)));
+        *c.pole = addChild(std::make_unique<platform::Image>(tekstura(c.nazwa)));
         (*c.pole)->setPosition(c.x, c.y);
         (*c.pole)->setTouchable(false);
     }

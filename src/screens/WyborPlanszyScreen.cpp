@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "managers/ManagerButtonow.h"
 #include "managers/ManagerPlansz.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 #include "ui/PlanszowyButton.h"
 
 #include <algorithm>
@@ -29,10 +29,10 @@ WyborPlanszyScreen::WyborPlanszyScreen(Game& g) : game(g.handle<Game>()) {
     kontenerButtonow = addChild(std::make_unique<platform::Sprite>());
     kontenerStrzalek = addChild(std::make_unique<platform::Sprite>());
 
-    lewaStrzalka = kontenerStrzalek->addChild(std::make_unique<platform::Button>(grafika::tekstura("Prev3_btn")));
+    lewaStrzalka = kontenerStrzalek->addChild(std::make_unique<platform::Button>(tekstura("Prev3_btn")));
     lewaStrzalka->setPosition(N + 10, H / 2 - lewaStrzalka->height() / 2);
     marginesStrzalki = static_cast<unsigned>(std::floor(lewaStrzalka->width() + 10));
-    prawaStrzalka = kontenerStrzalek->addChild(std::make_unique<platform::Button>(grafika::tekstura("Next3_btn")));
+    prawaStrzalka = kontenerStrzalek->addChild(std::make_unique<platform::Button>(tekstura("Next3_btn")));
     prawaStrzalka->setPosition(W - prawaStrzalka->width() - 10, H / 2 - prawaStrzalka->height() / 2);
     lewaStrzalka->addEventListener(platform::events::triggered, [this](platform::Event&) { onLewaTrigger(); });
     prawaStrzalka->addEventListener(platform::events::triggered, [this](platform::Event&) { onPrawaTrigger(); });

@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "managers/ManagerPlansz.h"
 #include "platform/display/TextField.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 #include <cmath>
 #include <string>
@@ -48,7 +48,7 @@ void WyborSetuScreen::utworzSety() {
     const float skala = static_cast<float>(u.w / kSzerKarty);
     for (int i = 0; i < n; ++i) {
         const unsigned set = static_cast<unsigned>(i);
-        auto karta = std::make_unique<PrzyciskZNakladka>(grafika::tekstura(ManagerPlansz::bitmapaSetu(set)));
+        auto karta = std::make_unique<PrzyciskZNakladka>(tekstura(ManagerPlansz::bitmapaSetu(set)));
         karta->setName("set " + std::to_string(i));
         karta->setScale(skala);
         karta->setPosition(static_cast<float>(u.x(i, W)), static_cast<float>((H - karta->height()) / 2));

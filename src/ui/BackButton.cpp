@@ -2,16 +2,7 @@
 
 #include "Gizmaro.h"
 #include "core/Game.h"
-#include "platform/assets/AssetManager.h"
-
-namespace {
-
-platform::TextureRef tekstura(const char* nazwa) {
-    platform::AssetManager* assets = platform::AssetManager::current();
-    return assets ? assets->texture(nazwa) : nullptr;
-}
-
-}  // namespace
+#include "core/Tekstury.h"
 
 BackButton::BackButton(Game& game) : platform::Button(tekstura("Back_btn")) {
     setScale(static_cast<float>(1.0 / Gizmaro::skalaEkranu));

@@ -1,6 +1,6 @@
 #include "ui/Bateria.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "interfaces/IPlanszaPaneli.h"
 #include "managers/ManagerReklam.h"
 #include "managers/ManagerZyc.h"

@@ -3,7 +3,7 @@
 #include "Gizmaro.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Juggler.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr float kOdGory = 8;
 }  // namespace
 
 OknoKomunikatu::OknoKomunikatu(const std::string& tekst) {
-    tlo = addChild(std::make_unique<platform::Image>(grafika::tekstura("komunikat_tlo")));
+    tlo = addChild(std::make_unique<platform::Image>(tekstura("komunikat_tlo")));
     auto txt = std::make_unique<platform::TextField>(kTekstSzer, kTekstWys, tekst, "Niagara", 17.0f, 0x2B2233);
     txt->setHAlign(platform::HAlign::Left);
     txt->setPosition(kTekstX, kTekstY);

@@ -1,12 +1,14 @@
 #include "ui/OknoNewsy.h"
 
 #include "Gizmaro.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "platform/app/Links.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Event.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -33,7 +35,9 @@ OknoNewsy::OknoNewsy(std::vector<Nius> niusy) : listaNiusow_(std::move(niusy)) {
 OknoNewsy::~OknoNewsy() = default;
 
 void OknoNewsy::onDestroy() {
-    klient_.reset();  // no picture arrives after the window has gone
+    // No picture arrives, nor is decoded, after the window has gone.
+    klient_.reset();
+    dekoder_.reset();
     Sprite::onDestroy();
 }
 
@@ -65,14 +69,27 @@ void OknoNewsy::utworzOkno() {
     zamknijBtn->addEventListener(platform::events::triggered, [this](platform::Event&) { onZamknij(); });
 }
 
+platform::ColumnRange OknoNewsy::widoczneKolumny(int szerokoscPx, double skalaTekstur) {
+    return platform::middleColumns(szerokoscPx, static_cast<int>(std::ceil(SZER_OBSZARU * skalaTekstur - 1e-9)));
+}
+
 void OknoNewsy::zaladujNiusy() {
-    nrPliku = 0;
-    nrNiusa = 0;
-    while (nrNiusa < listaNiusow_.size() && listaNiusow_[nrNiusa].pliki.empty()) ++nrNiusa;
-    if (nrNiusa == listaNiusow_.size()) return;
+    std::size_t pierwszy = 0;
+    while (pierwszy < listaNiusow_.size() && listaNiusow_[pierwszy].pliki.empty()) ++pierwszy;
+    if (pierwszy == listaNiusow_.size()) return;
+    zacznijNius(pierwszy);
     const ManagerNewsow& newsy = ManagerNewsow::instance();
     klient_ = std::make_unique<platform::HttpClient>(newsy.limity(ManagerNewsow::kMaksBajtowObrazka));
+    dekoder_ = std::make_unique<platform::BackgroundTasks>();
     zaladujObrazek();
+}
+
+void OknoNewsy::zacznijNius(std::size_t nr) {
+    nrNiusa = nr;
+    nrPliku = 0;
+    pierwszyObrazekNiusa_ = obrazki_.size();
+    wysokoscPrzedNiusem_ = wysokoscTresci_;
+    bajtyPrzedNiusem_ = bajtyObrazkow_;
 }
 
 void OknoNewsy::zaladujObrazek() {
@@ -83,18 +100,48 @@ void OknoNewsy::zaladujObrazek() {
 
 void OknoNewsy::onComplete(const platform::HttpResponse& odpowiedz, const std::string& href) {
     if (!odpowiedz.ok()) return;  // the chain ends; the window stays hidden
-    const PlikNiusa& plik = listaNiusow_[nrNiusa].pliki[nrPliku];
-    platform::TextureRef t = platform::textureFromPng(renderer(), odpowiedz.body, static_cast<float>(Gizmaro::skalaTekstur),
-                                                      plik.plik, ManagerNewsow::kMaksBokObrazka);
+    const std::string& nazwa = listaNiusow_[nrNiusa].pliki[nrPliku].plik;
+    std::string blad;
+    const std::optional<platform::PngHeader> naglowek =
+        platform::readPngHeader(odpowiedz.body, ManagerNewsow::kMaksBokObrazka, blad);
+    if (!naglowek) {
+        std::fprintf(stderr, "picture %s: %s\n", nazwa.c_str(), blad.c_str());
+        return;
+    }
+    // What the picture will hold is known from its header, before it is
+    // decoded; one picture is on its way at a time.
+    const platform::ColumnRange kolumny = widoczneKolumny(naglowek->width, Gizmaro::skalaTekstur);
+    const std::size_t bajty = static_cast<std::size_t>(kolumny.width) * static_cast<std::size_t>(naglowek->height) * 4;
+    bajtyPobrane_ += odpowiedz.body.size();
+    if (bajtyPobrane_ > ManagerNewsow::kBudzetPobierania || bajtyObrazkow_ + bajty > ManagerNewsow::kBudzetPikseli) {
+        ponadBudzet();
+        return;
+    }
+    dekoder_->post([this, png = odpowiedz.body, kolumny, href]() -> std::function<void()> {
+        std::string blad;
+        std::optional<platform::Pixels> piksele =
+            platform::decodePng(png, ManagerNewsow::kMaksBokObrazka, kolumny, blad);
+        return [this, piksele = std::move(piksele), blad = std::move(blad), href] { onZdekodowany(piksele, blad, href); };
+    });
+}
+
+void OknoNewsy::onZdekodowany(const std::optional<platform::Pixels>& piksele, const std::string& blad,
+                              const std::string& href) {
+    const std::string& nazwa = listaNiusow_[nrNiusa].pliki[nrPliku].plik;
+    if (!piksele) {
+        std::fprintf(stderr, "picture %s: %s\n", nazwa.c_str(), blad.c_str());
+        return;  // the chain ends
+    }
+    platform::TextureRef t =
+        platform::textureFromPixels(renderer(), *piksele, static_cast<float>(Gizmaro::skalaTekstur), nazwa);
     if (!t) return;
+    bajtyObrazkow_ += piksele->bytes();
     dodajObrazek(std::move(t), href);
     if (nastepny()) {
         zaladujObrazek();
         return;
     }
-    klient_.reset();
-    odkryj();
-    if (wysokoscTresci_ > WYS_OBSZARU) pokazPasek();
+    zakonczLadowanie();
 }
 
 void OknoNewsy::dodajObrazek(platform::TextureRef tekstura, const std::string& href) {
@@ -121,11 +168,31 @@ bool OknoNewsy::nastepny() {
     // A news without pictures is passed over.
     for (std::size_t n = nrNiusa + 1; n < listaNiusow_.size(); ++n) {
         if (listaNiusow_[n].pliki.empty()) continue;
-        nrNiusa = n;
-        nrPliku = 0;
+        zacznijNius(n);
         return true;
     }
     return false;
+}
+
+void OknoNewsy::ponadBudzet() {
+    for (std::size_t i = pierwszyObrazekNiusa_; i < obrazki_.size(); ++i) obrazki_[i]->destroy();
+    obrazki_.resize(pierwszyObrazekNiusa_);
+    wysokoscTresci_ = wysokoscPrzedNiusem_;
+    bajtyObrazkow_ = bajtyPrzedNiusem_;
+    ManagerNewsow::instance().ograniczPokazane(nrNiusa);
+    if (obrazki_.empty()) {
+        klient_.reset();
+        dekoder_.reset();
+        return;  // nothing fits: the window stays hidden
+    }
+    zakonczLadowanie();
+}
+
+void OknoNewsy::zakonczLadowanie() {
+    klient_.reset();
+    dekoder_.reset();
+    odkryj();
+    if (wysokoscTresci_ > WYS_OBSZARU) pokazPasek();
 }
 
 void OknoNewsy::odkryj() { setVisible(true); }

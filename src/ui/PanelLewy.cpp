@@ -2,7 +2,7 @@
 
 #include "Gizmaro.h"
 #include "core/Game.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "interfaces/IPlanszaPaneli.h"
 #include "platform/display/Event.h"
 #include "platform/tween/Juggler.h"

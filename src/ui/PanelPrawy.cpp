@@ -2,7 +2,7 @@
 
 #include "Gizmaro.h"
 #include "elementy/Sila_Widok.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "interfaces/IPlanszaPaneli.h"
 #include "managers/ManagerDodatkowychMonet.h"
 #include "managers/ManagerReklam.h"

@@ -1,7 +1,7 @@
 #include "ui/PauseButton.h"
 
 #include "core/Plansza.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 
 PauseButton::PauseButton() : platform::Button(tekstura("Pause_btn")) {
     addEventListener(platform::events::triggered, [this](platform::Event&) { stopGry(); });

@@ -2,7 +2,7 @@
 
 #include "Gizmaro.h"
 #include "core/Plansza.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "managers/ManagerReklam.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/particles/ParticleConfig.h"
@@ -10,7 +10,10 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <string>
 
 namespace {
@@ -18,20 +21,23 @@ namespace {
 constexpr const char* kCzcionka = "Niagara_Engraved_122";
 constexpr float kRozmiarCzcionki = 120.0f;
 
-// The width of `tekst` in the score font, in stage units; estimated from the
-// font size when the font cannot be opened.
-float szerokoscTekstu(const std::string& tekst) {
+// The width of the widest of `teksty` in the score font, in stage units;
+// estimated from the font size when the font cannot be opened.
+float najszerszyTekst(const std::vector<std::string>& teksty) {
+    float najszerszy = 0;
+    for (const std::string& t : teksty) najszerszy = std::max(najszerszy, static_cast<float>(t.size()) * kRozmiarCzcionki * 0.5f);
     platform::AssetManager* assets = platform::AssetManager::current();
     const std::filesystem::path sciezka = assets ? assets->fontPath(kCzcionka) : std::filesystem::path();
-    if (!sciezka.empty() && TTF_WasInit()) {
-        if (TTF_Font* f = TTF_OpenFont(sciezka.string().c_str(), static_cast<int>(kRozmiarCzcionki))) {
-            int w = 0, h = 0;
-            const bool ok = TTF_SizeUTF8(f, tekst.c_str(), &w, &h) == 0;
-            TTF_CloseFont(f);
-            if (ok) return static_cast<float>(w);
-        }
+    if (sciezka.empty() || !TTF_WasInit()) return najszerszy;
+    TTF_Font* f = TTF_OpenFont(sciezka.string().c_str(), static_cast<int>(kRozmiarCzcionki));
+    if (!f) return najszerszy;
+    najszerszy = 0;
+    for (const std::string& t : teksty) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(f, t.c_str(), &w, &h) == 0) najszerszy = std::max(najszerszy, static_cast<float>(w));
     }
-    return static_cast<float>(tekst.size()) * kRozmiarCzcionki * 0.5f;
+    TTF_CloseFont(f);
+    return najszerszy;
 }
 
 std::unique_ptr<platform::Button> przycisk(const char* nazwa, float x, std::function<void()> akcja) {
@@ -133,23 +139,27 @@ void PlanszaWyniki::koniec(bool czyJestKolejna) {
     dodajPrzycisk(planszeBtn_, planszeBtn, 0.5);
     if (czyJestKolejna) dodajPrzycisk(nextBtn_, nextBtn, 1.1);
 
-    // The field's width follows the full score; the count-up grows from its left edge.
+    // The full score is centred; the count-up grows from its left edge, in a
+    // box wide enough for the widest number it shows (glyphs differ in width,
+    // and text drawn at a larger texture scale is a little wider still).
     punktyTxt->setText(std::to_string(wynik));
-    const float tw = szerokoscTekstu(punktyTxt->text()) + 4.0f;
-    punktyTxt->setBoxSize(tw, 300.0f);
+    krok = wynik / ileKrokow;
+    std::vector<std::string> liczby{punktyTxt->text()};
+    for (std::uint32_t k = 1; k < ileKrokow; ++k) liczby.push_back(std::to_string(krok * k));
+    szerokoscWyniku_ = najszerszyTekst({punktyTxt->text()}) + 4.0f;
+    punktyTxt->setBoxSize(std::max(szerokoscWyniku_, najszerszyTekst(liczby) * 1.1f + 4.0f), 300.0f);
     ustawWynikIGwiazdki();
 
     punktyTxt->setHAlign(platform::HAlign::Left);
     punktyTxt->setText("");
     aktualnyKrok = 0;
-    krok = wynik / ileKrokow;
     platform::Juggler::main().removeDelayedCall(licznik_);
     licznik_ = platform::Juggler::main().delayedCall(kOdstepKroku, [this] { tyknij(); }, *this);
 }
 
 void PlanszaWyniki::ustawWynikIGwiazdki() {
     if (!punktyTxt) return;
-    const float tw = punktyTxt->width();
+    const float tw = szerokoscWyniku_;
     const float tx = static_cast<float>(Gizmaro::szerOkna / 2) - tw / 2;
     punktyTxt->setX(tx);
     for (int i = 0; i < 6; ++i) gwiazdki[i]->setX(xGwiazdki(i, tx, tw));

@@ -66,5 +66,6 @@ private:
 
     std::unique_ptr<platform::Button> planszeBtn_, replayBtn_, nextBtn_;  // while off the overlay
     std::vector<platform::Handle<platform::DisplayObject>> wybuchy_;
+    float szerokoscWyniku_ = 0;  // the full score's width, which the field is centred by
     platform::DelayedCallId licznik_ = 0;
 };

@@ -3,15 +3,15 @@
 #include "core/Game.h"
 #include "interfaces/IOdbiorcaWorkera.h"
 #include "interfaces/IWczytywaniePlanszy.h"
+#include "core/Tekstury.h"
 #include "managers/ManagerPlansz.h"
-#include "ui/Grafika.h"
+#include "math/Katy.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <numbers>
 #include <string>
 
-PlanszowyButton::PlanszowyButton() : PrzyciskZNakladka(grafika::tekstura("wyborPlanszy_btn")) {
+PlanszowyButton::PlanszowyButton() : PrzyciskZNakladka(tekstura("wyborPlanszy_btn")) {
     auto numer = std::make_unique<platform::TextField>(94.0f, 94.0f, "1", "Niagara", 52.0f, 0xFFFFFF);
     numer->setPosition(8.0f, 6.0f);
     numerTxt = nakladka().addChild(std::move(numer));
@@ -28,7 +28,7 @@ void PlanszowyButton::updateButton(const DanePlanszy* dane, unsigned set, unsign
         klodka->destroy();
         klodka = nullptr;
     }
-    setUpTexture(grafika::tekstura("wyborPlanszy_btn"));
+    setUpTexture(tekstura("wyborPlanszy_btn"));
     numerTxt->setVisible(true);
     ustawGwiazdki(dane && dane->scoreGwiazdki ? static_cast<int>(*dane->scoreGwiazdki) : 0);
     if (nr == 1) ustawManual();
@@ -42,9 +42,9 @@ void PlanszowyButton::ustawGwiazdki(int ile) {
     ile = std::clamp(ile, 0, kMaxGwiazdek);
     while (static_cast<int>(gwiazdki.size()) < ile) {
         const int i = static_cast<int>(gwiazdki.size());
-        auto g = std::make_unique<platform::Image>(grafika::tekstura("gwiazdka_wyborPlanszy"));
+        auto g = std::make_unique<platform::Image>(tekstura("gwiazdka_wyborPlanszy"));
         g->setPivot(g->width() / 2, g->height() / 2);
-        g->setRotation(static_cast<float>(15.0 * (i - 1) * std::numbers::pi / 180.0));
+        g->setRotation(static_cast<float>(Katy::naRadiany(15.0 * (i - 1))));
         g->setPosition(20.0f + 33.0f * i, i == 1 ? -15.0f : -10.0f);
         g->setTouchable(false);
         gwiazdki.push_back(addChild(std::move(g)));
@@ -52,13 +52,13 @@ void PlanszowyButton::ustawGwiazdki(int ile) {
     for (int i = 0; i < static_cast<int>(gwiazdki.size()); ++i) gwiazdki[i]->setVisible(i < ile);
 }
 
-void PlanszowyButton::ustawManual() { setUpTexture(grafika::tekstura("wyborPlanszy_manual_btn")); }
-void PlanszowyButton::ustawNowaSila() { setUpTexture(grafika::tekstura("wyborPlanszy_newForce_btn")); }
-void PlanszowyButton::ustawNowyElement() { setUpTexture(grafika::tekstura("wyborPlanszy_newElement_btn")); }
+void PlanszowyButton::ustawManual() { setUpTexture(tekstura("wyborPlanszy_manual_btn")); }
+void PlanszowyButton::ustawNowaSila() { setUpTexture(tekstura("wyborPlanszy_newForce_btn")); }
+void PlanszowyButton::ustawNowyElement() { setUpTexture(tekstura("wyborPlanszy_newElement_btn")); }
 
 void PlanszowyButton::zablokujPrzycisk() {
     setEnabled(false);
-    auto k = std::make_unique<platform::Image>(grafika::tekstura("klodka"));
+    auto k = std::make_unique<platform::Image>(tekstura("klodka"));
     k->setPosition(35.0f, 33.0f);
     klodka = nakladka().addChild(std::move(k));
     numerTxt->setVisible(false);

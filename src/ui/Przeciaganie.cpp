@@ -1,20 +1,17 @@
 #include "ui/Przeciaganie.h"
 
 #include "Gizmaro.h"
+#include "core/Tekstury.h"
+#include "core/WorkerKomunikator.h"
 #include "elementy/Sila_Widok.h"
-#include "elementy/Tekstury.h"
 #include "interfaces/IPlanszaPaneli.h"
+#include "math/Katy.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/display/Event.h"
-#include "platform/worker/ByteBuffer.h"
-#include "platform/worker/Channel.h"
 #include "ui/PanelPrawy.h"
 #include "ui/SmartImage.h"
-#include "workerSystem/MessageType.h"
-#include "workerSystem/Rekordy.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -74,14 +71,7 @@ Sila_Widok* Przeciaganie::sila() const { return sila_.get(); }
 
 void Przeciaganie::ustawPanelPrawy(PanelPrawy& panel) { panelPrawy_ = panel.handle<PanelPrawy>(); }
 
-double Przeciaganie::normalizujKat(double r) {
-    constexpr double pi = std::numbers::pi;
-    if (!std::isfinite(r)) {
-        return 0;
-    }
-    r = std::remainder(r, 2 * pi);  // into [-pi, pi]
-    return r;
-}
+double Przeciaganie::normalizujKat(double r) { return Katy::normalizuj(r); }
 
 void Przeciaganie::onTouch(platform::TouchEvent& event) {
     Sila_Widok* s = sila_.get();
@@ -124,11 +114,5 @@ void Przeciaganie::onTouch(platform::TouchEvent& event) {
 }
 
 void Przeciaganie::wyslijPozycje(Sila_Widok& s) {
-    platform::Channel* kanal = plansza ? plansza->doWorkera() : nullptr;
-    platform::ByteBuffer* bajty = plansza ? plansza->bajtyDoWorkera() : nullptr;
-    if (!kanal || !bajty) {
-        return;
-    }
-    Rekordy::zapiszPozycjeSily(*bajty, {static_cast<std::int32_t>(s.id), s.x(), s.y(), s.rotation()});
-    kanal->sendRecord(MessageType::UPDATE_FORCE, *bajty);
+    if (WorkerKomunikator* link = plansza ? plansza->komunikator() : nullptr) s.wyslijPozycje(*link);
 }

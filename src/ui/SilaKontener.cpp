@@ -3,7 +3,7 @@
 #include "Gizmaro.h"
 #include "elementy/RejestrWidokow.h"
 #include "elementy/Sila_Widok.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "interfaces/IPlanszaPaneli.h"
 #include "platform/display/Event.h"
 #include "ui/PanelPrawy.h"

@@ -1,7 +1,7 @@
 #include "ui/StartButton.h"
 
 #include "core/Plansza.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 
 StartButton::StartButton(const std::string& nazwa) : platform::Button(tekstura(nazwa)) {
     addEventListener(platform::events::triggered, [this](platform::Event&) { startGry(); });

@@ -2,7 +2,7 @@
 
 #include "Gizmaro.h"
 #include "core/Plansza.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "platform/display/Image.h"
 #include "platform/store/Store.h"
 #include "platform/tween/Juggler.h"

@@ -9,7 +9,6 @@
 #include "workerSystem/SimulationWorker.h"
 
 #include <exception>
-#include <numbers>
 #include <set>
 #include <stdexcept>
 
@@ -30,8 +29,6 @@ ScenaFizyki::~ScenaFizyki() {
 
 std::string ScenaFizyki::toString() const { return "[ScenaFizyki gravity 0,600]"; }
 
-double ScenaFizyki::rad2deg(double radians) { return radians / std::numbers::pi * 180.0; }
-double ScenaFizyki::deg2rad(double degrees) { return degrees / 180.0 * std::numbers::pi; }
 double ScenaFizyki::wartoscBezwzgledna(double v) { return Konwersja::wartoscBezwzgledna(v); }
 
 void ScenaFizyki::nowaPrzestrzen() {

@@ -6,6 +6,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Space.h"
 #include "workerSystem/Rekordy.h"
+#include "math/Katy.h"
 
 #include <chipmunk/chipmunk.h>
 
@@ -52,8 +53,8 @@ public:
     // The first element with that id, or nullptr.
     Przeszkoda_Fizyka* znajdzPrzeszkode(int id) const;
     void onKolizja(platform::physics::Body& a, platform::physics::Body& b);
-    static double rad2deg(double radians);
-    static double deg2rad(double degrees);
+    static double rad2deg(double radians) { return Katy::naStopnie(radians); }
+    static double deg2rad(double degrees) { return Katy::naRadiany(degrees); }
     static double wartoscBezwzgledna(double v);
 
     platform::physics::Space& space() { return *space_; }

@@ -4,6 +4,7 @@
 #include "Gizmaro.h"
 #include "managers/ManagerFBEvents.h"
 #include "managers/ManagerFlurry.h"
+#include "managers/ManagerNewsow.h"
 #include "managers/ManagerPlansz.h"
 #include "managers/ManagerReklam.h"
 #include "managers/ManagerZyc.h"
@@ -12,7 +13,9 @@
 #include "platform/store/Store.h"
 #include "platform/tween/Juggler.h"
 #include "support/FixtureAssets.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/ManualClockInstalled.h"
+#include "support/NewsFeed.h"
 #include "screens/WelcomeScreen.h"
 #include "support/ServiceLogs.h"
 #include "support/TempStoreDir.h"
@@ -21,10 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -276,6 +281,15 @@ TEST_F(GameStartUp, OrderOfStartAndTheDeferredServices) {
 }
 
 TEST_F(GameStartUp, NothingGoesOutUntilThePrivacyPolicyIsAccepted) {
+    // A news server that counts what it is asked.
+    ::setenv("no_proxy", "127.0.0.1", 1);
+    testsupport::LoopbackHttpServer server;
+    server.route(testsupport::kNewsFeedPath, "200 OK", testsupport::newsFeed(1, 1));
+    struct Zapomnij {
+        Zapomnij() { ManagerNewsow::instance().zapomnij(); }
+        ~Zapomnij() { ManagerNewsow::instance().zapomnij(); }
+    } poTescie;
+    ManagerNewsow::instance().adresSerwera = server.base();
     Game::Ustawienia u = settings();
     u.ladujAssety = true;
     u.katalogAssetow = assets;
@@ -290,6 +304,8 @@ TEST_F(GameStartUp, NothingGoesOutUntilThePrivacyPolicyIsAccepted) {
     EXPECT_FALSE(ManagerFBEvents::_initialized);
     for (const auto& file : {testsupport::socialLog(), testsupport::analyticsLog(), testsupport::advertsLog()})
         EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // time for a request to arrive, had one gone out
+    EXPECT_TRUE(server.paths().empty()) << "no news asked for";
 
     // The welcome screen stores the answer; the services start on the next frame, once.
     WelcomeScreen::onTimeEnd();
@@ -299,6 +315,8 @@ TEST_F(GameStartUp, NothingGoesOutUntilThePrivacyPolicyIsAccepted) {
     EXPECT_EQ(testsupport::logged(testsupport::analyticsLog()), std::vector<std::string>{"START_GAME"});
     EXPECT_EQ(testsupport::logged(testsupport::advertsLog(), "call"),
               (std::vector<std::string>{"setAppKey", "initInterstitials", "fetchRewarded", "showConsentPrompt"}));
+    for (int i = 0; i < 500 && server.paths().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(server.paths(), std::vector<std::string>{testsupport::kNewsFeedPath}) << "the feed, once accepted";
 }
 
 TEST_F(GameFixture, LoadingReportsWidenTheBarAndStartOnce) {

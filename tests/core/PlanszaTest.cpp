@@ -28,6 +28,7 @@
 #include "ui/PlanszaWyniki.h"
 #include "ui/StartButton.h"
 #include "workerSystem/RodzajeTestowe.h"
+#include "core/Punktacja.h"
 
 #include <gtest/gtest.h>
 
@@ -482,9 +483,9 @@ TEST(PlanszaWynik, ScoreAndStarsAtTheRatioBoundaries) {
         {150.7, 0, 0, 1000, 650, 1},    // cut to an integer
     };
     for (const Wiersz& w : tabela) {
-        const std::int32_t wynik = Plansza::policzPunkty(w.punkty, w.monety, w.zReklam);
+        const std::int32_t wynik = Punktacja::wynik(w.punkty, w.monety, w.zReklam);
         EXPECT_EQ(wynik, w.wynik) << w.punkty << " points, " << w.monety << " coins";
-        EXPECT_EQ(Plansza::policzGwiazdki(wynik, w.wynikMax), w.gwiazdki) << wynik << " of " << w.wynikMax;
+        EXPECT_EQ(Punktacja::gwiazdki(wynik, w.wynikMax), w.gwiazdki) << wynik << " of " << w.wynikMax;
     }
 }
 

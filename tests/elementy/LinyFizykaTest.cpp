@@ -4,7 +4,8 @@
 #include "LinyTestowe.h"
 
 #include "elementy/Przeszkoda_Fizyka.h"
-#include "elementy/dynamiczne/Balon_powiazany_Fizyka.h"
+#include "elementy/dynamiczne/Nosiciel_Fizyka.h"
+#include "elementy/dynamiczne/SznurekParabolaBalony_Fizyka.h"
 #include "elementy/dynamiczne/Lina_Fizyka.h"
 #include "elementy/dynamiczne/SznurekParabolaBalony_Fizyka.h"
 #include "math/Konwersja.h"
@@ -98,10 +99,12 @@ TEST_F(LinyWScenie, TiedBalloonsLiftByTheirPartsRule) {
         double wypor;
     };
     for (const Balon& b : {Balon{1, 2, 35}, Balon{3, 4, 33}}) {
-        auto& balon = dynamic_cast<Balon_powiazany_Fizyka&>(element(b.id));
-        const double m = balon.masa, w = balon.sznurek()->ciezarCalego();
+        auto& balon = dynamic_cast<Nosiciel_Fizyka&>(element(b.id));
+        ASSERT_EQ(balon.liny.size(), 1u);
+        const auto& sznurek = dynamic_cast<const SznurekParabolaBalony_Fizyka&>(*balon.liny.front());
+        const double m = balon.masa, w = sznurek.ciezarCalego();
         EXPECT_GT(w, 0);
-        EXPECT_DOUBLE_EQ(w, static_cast<double>(balon.sznurek()->przeszkody.size()) * balon.sznurek()->przeszkody[0]->masa);
+        EXPECT_DOUBLE_EQ(w, static_cast<double>(sznurek.przeszkody.size()) * sznurek.przeszkody[0]->masa);
         const double udzial = b.id == 3 ? 1.0 / 3.0 : 0.0;
         EXPECT_NEAR(balon.impulsWyporu.y, -b.wypor * (m + udzial * w), 1e-9);
         EXPECT_EQ(balon.impulsWyporu.x, 0);
@@ -110,8 +113,8 @@ TEST_F(LinyWScenie, TiedBalloonsLiftByTheirPartsRule) {
     constexpr int N = 30;
     kroki(N);
     for (const Balon& b : {Balon{1, 2, 35}, Balon{3, 4, 33}}) {
-        const auto& balon = dynamic_cast<Balon_powiazany_Fizyka&>(element(b.id));
-        const double calosc = balon.masa + balon.sznurek()->ciezarCalego() + element(b.partner).masa;
+        const auto& balon = dynamic_cast<Nosiciel_Fizyka&>(element(b.id));
+        const double calosc = balon.masa + balon.liny.front()->ciezarCalego() + element(b.partner).masa;
         const double spodziewany = N * (10.0 * calosc + balon.impulsWyporu.y);
         EXPECT_NEAR(ped(b.id, b.partner), spodziewany, 1e-3 * std::fabs(spodziewany)) << b.id;
     }

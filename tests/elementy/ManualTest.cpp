@@ -3,10 +3,11 @@
 #include "headless/GraczSil.h"
 #include "managers/ManagerZyc.h"
 #include "support/PierwszaPlansza.h"
+#include "support/Rysowane.h"
 #include "ui/PanelLewy.h"
 #include "ui/PanelPrawy.h"
 #include "ui/SilaKontener.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 #include "ui/StartButton.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,28 @@ protected:
         postawNaMiejscu();
     }
     void wyrzucWybranaSile() { stuknij(ekran()->panelPrawy->koszBtn); }
+    // The right edge of what bubble `nr` draws, in stage coordinates.
+    float prawaKrawedzDymka(int nr) {
+        const platform::Rectangle r = testsupport::rysowane(*samouczek()->kroki[static_cast<std::size_t>(nr - 1)]->childAt(0));
+        return r.x + r.width;
+    }
+    // Whether the big arrow, drawn in full, changes a pixel of bubble `nr`'s
+    // text: the text's pixels with the arrow shown and with it hidden.
+    bool strzalkaNaTekscie(int nr) {
+        platform::MovieClip* strzalka = samouczek()->wielkaStrzala;
+        if (!strzalka) return false;
+        const platform::Rectangle tekst =
+            testsupport::rysowane(*samouczek()->kroki[static_cast<std::size_t>(nr - 1)]->childAt(1));
+        const float alfa = strzalka->alpha();
+        strzalka->setAlpha(1.0f);
+        const std::vector<std::uint8_t> ze = testsupport::pikseleKlatki(*app, tekst);
+        strzalka->setVisible(false);
+        const std::vector<std::uint8_t> bez = testsupport::pikseleKlatki(*app, tekst);
+        strzalka->setVisible(true);
+        strzalka->setAlpha(alfa);
+        EXPECT_FALSE(ze.empty());
+        return ze != bez;
+    }
 };
 
 class SamouczekNaEkranie : public Samouczek, public testing::WithParamInterface<std::tuple<int, int, int>> {};
@@ -83,7 +106,7 @@ TEST_P(SamouczekNaEkranie, WalkedByTouchFromTheGreetingToTheWin) {
     const bool maly = Gizmaro::przekatnaCale <= 6;
     EXPECT_EQ(maly, dpi == 400) << "2160 x 1080 at 400 dpi is a six-inch phone";
     const std::string big = maly ? "_big" : "";
-    EXPECT_FLOAT_EQ(m.kroki[0]->childAt(0)->width(), grafika::tekstura("Dymek1" + big)->width());
+    EXPECT_FLOAT_EQ(m.kroki[0]->childAt(0)->width(), tekstura("Dymek1" + big)->width());
 
     EXPECT_FALSE(start()->visible());
     EXPECT_FALSE(przyciskSklepu()->visible());
@@ -110,11 +133,13 @@ TEST_P(SamouczekNaEkranie, WalkedByTouchFromTheGreetingToTheWin) {
     EXPECT_NEAR(marker.y, przycisk.y, 2);
     zdjecieKroku("3-open-the-shop");
 
-    // The scripted player of the headless driver: open the shop, drag the
-    // spring onto the spot, close the shop, tap the spring and turn it.
+    // The scripted player of the headless driver does what the bubbles say:
+    // open the shop, drag the spring onto the drop spot, close the shop and
+    // tap the spring there, unturned.
+    float lewaKrawedzSklepu = 0;
     std::vector<int> kroki;
     for (long k = 0; k < GraczSil::KLATKI; ++k) {
-        ASSERT_TRUE(GraczSil::klatkaRuchu(k, SPREZYNA, 282, 400, 0.32, app->stage(), *ekran())) << k;
+        ASSERT_TRUE(GraczSil::klatkaRuchu(k, SPREZYNA, 280, 400, 0.0, app->stage(), *ekran())) << k;
         klatki(1);
         if (kroki.empty() || kroki.back() != krok()) {
             kroki.push_back(krok());
@@ -128,18 +153,25 @@ TEST_P(SamouczekNaEkranie, WalkedByTouchFromTheGreetingToTheWin) {
                 EXPECT_FLOAT_EQ(m.miejsceZrzutu->y(), 400);
                 dymekNaWierzchu(4);
                 zdjecieKroku("4-take-the-spring");
+                lewaKrawedzSklepu = testsupport::rysowane(*ekran()->panelPrawy->tloPanelu).x;
+                EXPECT_LE(prawaKrawedzDymka(4), lewaKrawedzSklepu) << "bubble 4 clear of the open shop";
+                EXPECT_FALSE(strzalkaNaTekscie(4)) << "the big arrow leaves bubble 4's text readable";
             } else if (krok() == 5) {
                 sekundy(1.6);
                 dymekNaWierzchu(5);
                 zdjecieKroku("5-on-the-spot");
+                EXPECT_LE(prawaKrawedzDymka(5), lewaKrawedzSklepu) << "bubble 5 clear of where the shop opens";
             }
         }
     }
     EXPECT_EQ(kroki, (std::vector<int>{4, 5, 6}));
     ASSERT_EQ(plansza()->postawioneSily.size(), 1u);
-    EXPECT_NEAR(plansza()->pierwszaSila()->rotation(), 0.32, 0.01);
+    EXPECT_FLOAT_EQ(plansza()->pierwszaSila()->rotation(), 0.0f);
+    EXPECT_FLOAT_EQ(plansza()->pierwszaSila()->x(), 280.0f);
+    EXPECT_FLOAT_EQ(plansza()->pierwszaSila()->y(), 400.0f);
     sekundy(1.6);
     dymekNaWierzchu(6);
+    EXPECT_LE(prawaKrawedzDymka(6), lewaKrawedzSklepu) << "bubble 6 clear of where the shop opens";
     ASSERT_TRUE(start()->visible());
     EXPECT_NEAR(srodek(m.zaznaczenie).x, srodek(start()).x, 6 / Gizmaro::skalaEkranu) << "the marker rings Start";
     EXPECT_NEAR(srodek(m.zaznaczenie).y, srodek(start()).y, 6 / Gizmaro::skalaEkranu);
@@ -154,6 +186,7 @@ TEST_P(SamouczekNaEkranie, WalkedByTouchFromTheGreetingToTheWin) {
     zdjecieKroku("7-collect-these");
     for (int i = 0; i < 1800 && !Plansza::planszaUkonczona; ++i) klatki(1);
     EXPECT_TRUE(Plansza::planszaUkonczona) << "taught the move, the player wins the board";
+    EXPECT_EQ(plansza()->wynik, 3000) << "and takes the heart and the battery on the way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rozmiary, SamouczekNaEkranie,

@@ -165,17 +165,7 @@ TEST_F(NosicieleNaPlanszy, TheFreeBalloonsRopeIsCulledAgainstThePannedWindow) {
     auto* sznurek = dynamic_cast<Sznurek_Widok*>(linyWidoku(p, 7).at(0));
     ASSERT_NE(sznurek, nullptr);
     EXPECT_FALSE(sznurek->visible()) << "x 1500 lies right of the first window";
-    int dotyk = 0;
-    auto przeciagnij = [&](double dx) {
-        const platform::Point a = p.localToGlobal({400, 200});
-        const platform::Point b = p.localToGlobal({static_cast<float>(400 + dx), 200});
-        ++dotyk;
-        stage.touch(dotyk, platform::TouchPhase::Began, a);
-        stage.touch(dotyk, platform::TouchPhase::Moved, b);
-        klatki(90);
-        stage.touch(dotyk, platform::TouchPhase::Ended, b);
-        klatki(31);
-    };
+    auto przeciagnij = [&](float dx) { przeciagnijPlansze(p, 400, dx, 90); };
     przeciagnij(-1000);
     ASSERT_LT(p.x(), -700);
     EXPECT_TRUE(sznurek->visible()) << "board at " << p.x();

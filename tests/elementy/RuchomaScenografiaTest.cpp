@@ -1,7 +1,13 @@
 #include "workerSystem/RodzajeTestowe.h"
 
+#include "elementy/Przeszkoda_Widok.h"
+#include "elementy/RejestrWidokow.h"
+#include "elementy/dynamiczne/ChmuraKomin_Fizyka.h"
 #include "elementy/statyczne/Komin.h"
 #include "elementy/statyczne/Komin_Fizyka.h"
+#include "platform/physics/Shape.h"
+#include "support/RodzajeTabele.h"
+#include "support/ZbudowaneAssety.h"
 #include "workerSystem/MessageType.h"
 #include "workerSystem/ScenaFizyki.h"
 
@@ -28,12 +34,6 @@ std::vector<Ramka> kroki(SesjaWorkera& s, int n) {
             if (m.code == MessageType::POSITIONS) out.push_back(Ramka::czytaj(m));
     }
     return out;
-}
-
-double poleKsztaltow(const Przeszkoda_Fizyka& e) {
-    double pole = 0;
-    for (const auto& k : e.body.shapes()) pole += k->area();
-    return pole;
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ TEST(KominFizyka, SmokeRisesGrowsStartsAgainAndResetsToAFifth) {
     ASSERT_EQ(s.scena().przeszkody.size(), 2u) << "the smoke is not one of the scene's elements";
     auto& komin = dynamic_cast<Komin_Fizyka&>(*s.scena().przeszkody[1]);
     ASSERT_NE(komin.chmura, nullptr);
-    const double pelne = poleKsztaltow(*komin.chmura) / (0.1 * 0.1);
+    const double pelne = testsupport::poleKsztaltow(*komin.chmura) / (0.1 * 0.1);
     s.wyslij(MessageType::START);
     const std::vector<Ramka> ramki = kroki(s, 171);
     EXPECT_EQ(ramki[0].znajdz(3), nullptr) << "the chimney is never in a frame";
@@ -98,7 +98,7 @@ TEST(KominFizyka, SmokeRisesGrowsStartsAgainAndResetsToAFifth) {
         }
     }
     EXPECT_LT(ramki[169].znajdz(300000)->y, 225 - 1000 + 6.5) << "frame 170 is the last one on the way up";
-    EXPECT_NEAR(poleKsztaltow(*komin.chmura), pelne * 0.11 * 0.11, 1e-6 * pelne) << "the shapes follow the scale";
+    EXPECT_NEAR(testsupport::poleKsztaltow(*komin.chmura), pelne * 0.11 * 0.11, 1e-6 * pelne) << "the shapes follow the scale";
 
     s.wyslij(MessageType::RESET);
     s.odbierz();
@@ -168,4 +168,53 @@ TEST(KominFizyka, TheSmokeLiftsTheBallAndIsNeverRated) {
     }
     EXPECT_TRUE(uniesiona);
     EXPECT_EQ(trafienia, 0);
+}
+
+// The bobbing cloud, the chimney and its smoke as their table gives them:
+// picture, box, pieces, label and material; the smoke is built at a tenth of
+// its size, the others at the record's scale.
+TEST(RuchomaScenografia, EveryKindsTable) {
+    testsupport::ZbudowaneAssety assety;
+    SesjaWorkera s;
+    s.zbuduj({rekord(0, rodzaje::PILKA, 10, 10), rekord(1, CHMURA_2, 300, 200, 0, 2), rekord(2, KOMIN, 600, 500, 0, 2)});
+    EXPECT_EQ(s.kody(), std::vector<int>{});
+    const platform::physics::Material domyslny{0.4, 0.6, 0.8, 0.5, 0.005};
+
+    Przeszkoda_Fizyka& chmura = *s.scena().przeszkody.at(1);
+    EXPECT_EQ(chmura.szer, 135);
+    EXPECT_EQ(chmura.wys, 75);
+    EXPECT_EQ(chmura.body.shapes().size(), 3u);
+    EXPECT_EQ(chmura.body.shapes()[0]->material().density, domyslny.density);
+    EXPECT_EQ(chmura.nazwa, "chmura 2");
+
+    auto& komin = dynamic_cast<Komin_Fizyka&>(*s.scena().przeszkody.at(2));
+    EXPECT_EQ(komin.szer, 95);
+    EXPECT_EQ(komin.wys, 375);
+    testsupport::sprawdzKawalki(komin, 95, 375,
+                                {{{61, 9}, {48, 6}, {30, 6}, {17, 9}, {8, 15}, {8, 365}, {70, 16}},
+                                 {{70, 367}, {70, 16}, {8, 365}}},
+                                domyslny, 2);
+    EXPECT_EQ(komin.nazwa, "komin2");
+
+    ASSERT_NE(komin.chmura, nullptr);
+    const ChmuraKomin_Fizyka& dym = *komin.chmura;
+    EXPECT_EQ(dym.szer, 110);
+    EXPECT_EQ(dym.wys, 75);
+    EXPECT_EQ(dym.skala, 0.1);
+    ASSERT_EQ(dym.body.shapes().size(), 3u);
+    const platform::physics::Material& m = dym.body.shapes()[0]->material();
+    EXPECT_EQ(m.elasticity, 0.2);
+    EXPECT_EQ(m.dynamicFriction, 0.8);
+    EXPECT_EQ(m.staticFriction, 0.38);
+    EXPECT_EQ(m.density, 0.9);
+    EXPECT_EQ(m.rollingFriction, 0.005);
+    EXPECT_EQ(dym.nazwa, "chmuraKomin");
+
+    const std::pair<std::string, const char*> obrazy[] = {
+        {CHMURA_2, "chmura_2"}, {KOMIN, "komin"}, {Komin::KLASA_DYMU, "chmuraKomin"}};
+    for (const auto& [klasa, tekstura] : obrazy) {
+        auto w = RejestrWidokow::instance().utworzPrzeszkode(klasa, 3, 300, 200, 0, 1, 0, -1);
+        EXPECT_EQ(w->grafika->texture()->name, tekstura);
+        EXPECT_TRUE(w->dzwiekiUderzen.empty()) << klasa << ": hits are silent";
+    }
 }

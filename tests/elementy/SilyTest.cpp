@@ -1,5 +1,7 @@
 #include "workerSystem/RodzajeTestowe.h"
 
+#include "support/RodzajeTabele.h"
+
 #include "elementy/sily/Pochylnia_Widok.h"
 #include "elementy/sily/Sprezyna_Widok.h"
 #include "workerSystem/MessageType.h"
@@ -148,5 +150,54 @@ TEST(PochylniaFizyka, BallRestsOnTheUpperPlankAndRollsDownWhenTurned) {
         EXPECT_EQ(rampa.position().x, 300);
         EXPECT_EQ(rampa.position().y, 300);
         EXPECT_FLOAT_EQ(static_cast<float>(rampa.angle()), 0.3f);
+    }
+}
+
+// Each force's physics as its table gives it: the picture box and pieces of
+// the three with a body (all kinematic, of the default material, placed by
+// the drop), the label, and no shapes for the magnet and the slowing field.
+TEST(SilyFizyka, EveryForcesBodyAndLabel) {
+    struct Case {
+        const char* klasa;
+        const char* nazwa;
+        double szer, wys;
+        std::vector<testsupport::Polygon> kawalki;
+    };
+    const Case cases[] = {
+        {"com.zembrikon.elementy.sily.Sprezyna", "sprezyna", 119, 59,
+         {{{105, 33}, {60, 38}, {60, 42}, {105, 37}}, {{60, 42}, {60, 38}, {13, 32}, {13, 36}}}},
+        {"com.zembrikon.elementy.sily.Pochylnia", "Pochylnia", 115, 60,
+         {{{108, 7}, {105, 4}, {6, 4}, {4, 5}, {3, 14}, {107, 14}},
+          {{108, 46}, {105, 42}, {5, 42}, {5, 54}, {106, 54}},
+          {{3, 48}, {5, 54}, {5, 42}}}},
+        {"com.zembrikon.elementy.sily.Wiatrak", "wiatrak", 65, 80,
+         {{{43, 1.5}, {28, 1}, {6, 19}, {2, 34}, {8, 65}, {63, 47}, {62, 27}, {54, 10.5}},
+          {{47, 75}, {59, 61}, {63, 47}, {8, 65}, {20, 76}, {32, 79}},
+          {{17, 5}, {6, 19}, {28, 1}},
+          {{3, 52}, {8, 65}, {2, 34}}}},
+        {"com.zembrikon.elementy.sily.Magnes", "magnes", 0, 0, {}},
+        {"com.zembrikon.elementy.sily.Spowalniacz", "spowalniacz", 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.klasa);
+        SesjaWorkera s;
+        s.zbuduj({rekord(0, rodzaje::PILKA, 10, 10)});
+        s.dodajSile(3, c.klasa, 400, 300);
+        EXPECT_EQ(s.kody(), std::vector<int>{});
+        ASSERT_EQ(s.scena().sily.count(3), 1u);
+        const Sila_Fizyka& f = *s.scena().sily.at(3);
+        EXPECT_EQ(f.nazwa, c.nazwa);
+        EXPECT_EQ(f.typ, "sila");
+        if (c.kawalki.empty()) {
+            EXPECT_TRUE(f.body.shapes().empty());
+            EXPECT_EQ(f.body.space(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(f.szer, c.szer);
+        EXPECT_EQ(f.wys, c.wys);
+        EXPECT_EQ(f.body.type(), platform::physics::BodyType::Kinematic);
+        EXPECT_EQ(f.body.position().x, 400);
+        EXPECT_EQ(f.body.position().y, 300);
+        testsupport::sprawdzKawalki(f, c.szer, c.wys, c.kawalki, {0.4, 0.6, 0.8, 0.5, 0.005});
     }
 }

@@ -1,5 +1,9 @@
 #include "workerSystem/RodzajeTestowe.h"
+#include "elementy/PlanszaTestowa.h"
+#include "support/RodzajeTabele.h"
+#include "support/ZbudowaneAssety.h"
 
+#include "elementy/Pakiety.h"
 #include "elementy/RejestrFizyki.h"
 #include "elementy/RejestrWidokow.h"
 #include "elementy/dynamiczne/Skrzynka_Fizyka.h"
@@ -7,12 +11,20 @@
 #include "elementy/dynamiczne/Skrzynki.h"
 #include "workerSystem/MessageType.h"
 #include "workerSystem/ScenaFizyki.h"
+#include "managers/SoundManager.h"
 #include "math/Konwersja.h"
+#include "platform/physics/Shape.h"
+#include "platform/physics/Space.h"
+#include "platform/tween/Juggler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +32,7 @@ using rodzaje::rekord;
 
 namespace {
 
-std::string klasa(const OpisSkrzynki& o) { return Skrzynki::PAKIET + o.rodzaj; }
+std::string klasa(const OpisSkrzynki& o) { return pakiet::klasa(pakiet::DYNAMICZNE, o.rodzaj); }
 
 const std::string CHMURA_1 = "com.zembrikon.elementy.statyczne::Chmura_1";
 const std::string CHMURA_2 = "com.zembrikon.elementy.statyczne::Chmura_2";
@@ -202,43 +214,183 @@ TEST(SkrzynkiFizyka, AnExplosiveWhosePartnerIsNoCarrierCompletesItsBlast) {
     EXPECT_NEAR(s.scena().przeszkody[2]->body.velocity().x, 1000, 1e-6);
 }
 
-// Both halves of every kind: labels, material, polygons at their built size
-// whatever the record's scale, the same hook points; the view's picture,
-// points, sounds and hook picture.
-TEST(SkrzynkiFizyka, BothHalvesOfEveryKindAgree) {
+namespace {
+
+using testsupport::Losowania;
+using testsupport::Polygon;
+const std::vector<std::string> DREWNO = {"64933517", "42073566", "42073580", "42073581"};
+const std::vector<std::string> METAL = {"Metal_Barrel_Impact", "METAL-CRASH"};
+const std::vector<std::string> PEKNIECIA = {"Wood_Box_Break_1", "Wood_Box_Break_2", "Wood_Box_Break_3",
+                                            "Wood_Box_Break_4"};
+
+}  // namespace
+
+// The physics twin of every kind as its table gives it: picture box, pieces
+// centred on the box at their built size whatever the record's scale,
+// material, steel, strength, label and hook points.
+TEST(SkrzynkiFizyka, EveryKindsBodyStrengthAndHookPoints) {
+    struct Case {
+        const char* rodzaj;
+        double szer, wys;
+        std::vector<Polygon> polygony;
+        platform::physics::Material m;
+        const char* stal;
+        bool zniszczalny;
+        double wytrzymalosc;
+        const char* nazwa;
+        std::vector<cpVect> zaczepy;
+    };
+    const Case cases[] = {
+        {"Box", 45, 55, {{{43.5, 52}, {43, 10}, {42, 8}, {3, 8}, {2, 10}, {2, 52}}}, {0.2, 0.8, 0.38, 0.9, 0.005}, "",
+         true, 50, "box maly", {{0, -30}}},
+        // The two small boxes hang from the middle of their lid, (0, -15).
+        {"Box_maly", 35, 40, {{{31, 35}, {31, 7}, {30, 5}, {5, 5}, {4, 7}, {4, 35}}}, {0.2, 0.8, 0.38, 0.9, 0.005}, "",
+         true, 30, "box maly", {{0, -15}}},
+        {"Box_maly_fragile", 35, 40, {{{33, 38}, {33, 7}, {31, 4}, {4, 4}, {2, 7}, {2, 38}}},
+         {0.4, 0.6, 0.38, 2.4, 0.005}, "", false, 50, "box maly fragile", {{-4, -20}, {4, -20}}},
+        {"Box_stalowy", 50, 60, {{{49, 57.5}, {49, 9}, {47, 6}, {3, 6}, {1, 9}, {1, 57.5}}},
+         {0.1, 0.6, 0.8, 1.9, 0.005}, "stal", false, 50, "box stalowy", {{0, -30}}},
+        {"Box_stalowy_maly", 35, 40, {{{34, 38}, {34, 7}, {32, 5}, {4, 5}, {2, 7}, {2, 38}}},
+         {0.1, 0.6, 0.8, 1.8, 0.005}, "stal", false, 50, "box stalowy", {{0, -15}}},
+        {"Paleta", 140, 25, {{{2, 1}, {2, 21}, {139, 21}, {139, 1}}}, {0.2, 0.8, 0.38, 1.2, 0.005}, "", true, 80,
+         "paleta", {{0, -30}}},
+        {"Tnt", 35, 65, {{{3, 60}, {18, 63}, {32, 60}, {32, 11}, {18, 5}, {17, 5}, {3, 11}}},
+         {0.2, 0.6, 0.6, 1.4, 0.001}, "", true, 2, "tnt", {{1, -32}, {-1, -32}}},
+        {"Bomb", 30, 35,
+         {{{12, 5}, {11, 8}, {19, 8}, {18, 5}},
+          {{5, 11}, {2, 17}, {2, 24}, {5, 29}, {25, 29}, {25, 12}, {19, 8}, {11, 8}},
+          {{19, 33}, {25, 29}, {5, 29}, {11, 33}},
+          {{25, 12}, {25, 29}, {27, 24}, {27, 17}}},
+         {0.2, 0.6, 0.6, 2, 0.001}, "stal", true, 2, "bomb", {{0, -14}}},
+    };
     platform::physics::Space space({0, 600}, 10);
-    for (const OpisSkrzynki* o : Skrzynki::rodzaje()) {
-        SCOPED_TRACE(o->rodzaj);
-        auto fizyka = RejestrFizyki::instance().przeszkody.znajdz(klasa(*o) + "_Fizyka")(space, nullptr, 4, 300, 200,
-                                                                                        0.3, 2.0, 2, 7);
-        auto widok = RejestrWidokow::instance().utworzPrzeszkode(klasa(*o), 4, 300, 200, 0.3, 2.0, 2, 7);
-        EXPECT_EQ(fizyka->typ, "dynamiczna");
-        EXPECT_EQ(widok->typ, "dynamiczna");
-        EXPECT_EQ(fizyka->body.type(), platform::physics::BodyType::Dynamic);
-        EXPECT_EQ(fizyka->idObiektPowiazany, 7);
-        EXPECT_EQ(widok->getIdObiektPowiazany(), 7);
-        EXPECT_EQ(widok->getWarstwa(), 2u);
-        EXPECT_EQ(fizyka->zniszczalny, o->zniszczalny);
-        EXPECT_EQ(fizyka->material, o->material);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rodzaj);
+        auto f = RejestrFizyki::instance().przeszkody.znajdz(pakiet::klasa(pakiet::DYNAMICZNE, c.rodzaj) + "_Fizyka")(
+            space, nullptr, 4, 300, 200, 0.3, 2.0, 2, 7);
+        EXPECT_EQ(f->szer, c.szer);
+        EXPECT_EQ(f->wys, c.wys);
+        testsupport::sprawdzKawalki(*f, c.szer, c.wys, c.polygony, c.m);
         double pole = 0;
-        for (const auto& p : fizyka->body.shapes()) pole += p->area();
-        double poleOpisu = 0;
-        for (const auto& p : o->polygony) poleOpisu += std::fabs(cpAreaForPoly(static_cast<int>(p.size()), p.data(), 0));
-        EXPECT_NEAR(pole, poleOpisu, 1e-6) << "built at scale 1";
-        EXPECT_NEAR(fizyka->masa, poleOpisu * o->materialKsztaltow.density / 1000, 1e-9);
-        ASSERT_EQ(fizyka->pktZaczepu.size(), widok->pktZaczepu.size());
-        for (std::size_t i = 0; i < fizyka->pktZaczepu.size(); ++i) {
-            EXPECT_EQ(fizyka->pktZaczepu[i].x, widok->pktZaczepu[i].x);
-            EXPECT_EQ(fizyka->pktZaczepu[i].y, widok->pktZaczepu[i].y);
-        }
-        EXPECT_EQ(widok->pktyZaZniszczenie, o->pktyZaZniszczenie);
-        EXPECT_EQ(widok->dzwiekiUderzen, o->dzwiekiUderzen);
-        if (o->dzwiekiZniszczenia.empty()) {
-            EXPECT_EQ(widok->dzwiekZniszczenia, "");
-        } else {
-            EXPECT_NE(std::find(o->dzwiekiZniszczenia.begin(), o->dzwiekiZniszczenia.end(), widok->dzwiekZniszczenia),
-                      o->dzwiekiZniszczenia.end());
-        }
-        EXPECT_EQ(widok->teksturaZaczepu, o->teksturaZaczepu.empty() ? "zaczep" : o->teksturaZaczepu);
+        for (const Polygon& p : c.polygony) pole += std::fabs(cpAreaForPoly(static_cast<int>(p.size()), p.data(), 0));
+        EXPECT_NEAR(f->masa, pole * c.m.density / 1000, 1e-9);
+        EXPECT_EQ(f->material, c.stal);
+        EXPECT_EQ(f->zniszczalny, c.zniszczalny);
+        EXPECT_EQ(f->wytrzymalosc, c.wytrzymalosc);
+        EXPECT_EQ(f->nazwa, c.nazwa);
+        testsupport::sprawdzPunkty(f->pktZaczepu, c.zaczepy);
     }
+}
+
+// The view of every kind as its table gives it: picture, hit sounds, the
+// break sounds one of which each view draws, points, hook points and hook
+// picture.
+TEST(SkrzynkiWidok, EveryKindsPictureSoundsPointsAndHookPicture) {
+    struct Case {
+        const char* rodzaj;
+        const char* tekstura;
+        std::vector<std::string> uderzenia;
+        std::set<std::string> pekniecia;
+        std::uint32_t punkty;
+        const char* teksturaZaczepu;
+        double katZaczepu;  // degrees
+        cpVect przesuniecie;
+        std::vector<cpVect> zaczepy;
+    };
+    const std::set<std::string> WYBUCHY = {"Explosion", "Explosion2"};
+    std::set<std::string> boxa(PEKNIECIA.begin(), PEKNIECIA.end());
+    boxa.insert("Box_Break");
+    const Case cases[] = {
+        {"Box", "box", DREWNO, boxa, 150, "zaczep", 0, {0, 0}, {{0, -30}}},
+        {"Box_maly", "box_maly", DREWNO, {PEKNIECIA.begin(), PEKNIECIA.end()}, 100, "zaczep", 0, {0, 0}, {{0, -15}}},
+        {"Box_maly_fragile", "box_maly_fragile", DREWNO, {}, 150, "zaczepPodwojny", 180, {4, 5}, {{-4, -20}, {4, -20}}},
+        {"Box_stalowy", "box_stalowy", METAL, {}, 150, "zaczep", 0, {0, 0}, {{0, -30}}},
+        {"Box_stalowy_maly", "box_stalowy_maly", METAL, {}, 150, "zaczep", 0, {0, 0}, {{0, -15}}},
+        {"Paleta", "paleta", DREWNO, {PEKNIECIA.begin(), PEKNIECIA.end()}, 300, "zaczep", 0, {0, 0}, {{0, -30}}},
+        {"Tnt", "tnt", DREWNO, WYBUCHY, 450, "zaczep_oczko", 0, {-1, -5}, {{1, -32}, {-1, -32}}},
+        {"Bomb", "bomb", DREWNO, WYBUCHY, 250, "zaczep_bomb", 0, {0, -3}, {{0, -14}}},
+    };
+    testsupport::ZbudowaneAssety assety;
+    const Losowania los(testsupport::rowno(10));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rodzaj);
+        const std::string klasa = pakiet::klasa(pakiet::DYNAMICZNE, c.rodzaj);
+        std::set<std::string> pekniecia;
+        for (int i = 0; i < 10; ++i) {
+            auto w = RejestrWidokow::instance().utworzPrzeszkode(klasa, 4, 300, 200, 0.3, 2.0, 2, 7);
+            if (!w->dzwiekZniszczenia.empty()) pekniecia.insert(w->dzwiekZniszczenia);
+        }
+        EXPECT_EQ(pekniecia, c.pekniecia) << "the break sounds, each drawn at one chance in as many";
+        auto w = RejestrWidokow::instance().utworzPrzeszkode(klasa, 4, 300, 200, 0.3, 2.0, 2, 7);
+        EXPECT_EQ(w->typ, "dynamiczna");
+        ASSERT_NE(w->grafika, nullptr);
+        ASSERT_NE(w->grafika->texture(), nullptr);
+        EXPECT_EQ(w->grafika->texture()->name, c.tekstura);
+        EXPECT_EQ(w->dzwiekiUderzen, c.uderzenia);
+        EXPECT_EQ(w->pktyZaZniszczenie, c.punkty);
+        EXPECT_EQ(w->getIdObiektPowiazany(), 7);
+        EXPECT_EQ(w->getWarstwa(), 2u);
+        testsupport::sprawdzPunkty(w->pktZaczepu, c.zaczepy);
+        w->wlaczZaczep();
+        ASSERT_NE(w->zaczepImg, nullptr);
+        EXPECT_EQ(w->zaczepImg->texture()->name, c.teksturaZaczepu);
+        EXPECT_FLOAT_EQ(w->zaczepImg->rotation(), static_cast<float>(c.katZaczepu * std::numbers::pi / 180));
+        EXPECT_FLOAT_EQ(w->zaczepImg->x(), static_cast<float>(c.zaczepy[0].x + c.przesuniecie.x));
+        EXPECT_FLOAT_EQ(w->zaczepImg->y(), static_cast<float>(c.zaczepy[0].y + c.przesuniecie.y));
+    }
+}
+
+// The clip each kind breaks or explodes with, on a board: its texture
+// prefixes over every draw (the bomb's middle one twice as likely), its
+// frame rate and scale against a view of record scale 2, and whether the
+// view leaves the board when the clip ends. The steel boxes have none.
+TEST(SkrzynkiWidok, EveryKindsBreakClipRateScaleAndEnd) {
+    struct Case {
+        const char* rodzaj;
+        std::map<std::string, int> prefiksy;  // prefix -> breaks of 8 at draws spread evenly over [0, 1)
+        float fps;
+        float skala;  // the clip's own, the view carrying the record's 2
+        bool zdejmujeWidok;
+    };
+    const std::map<std::string, int> BOX = {
+        {"box_explosion1_", 2}, {"box_explosion2_", 2}, {"box_explosion3_", 2}, {"box_explosion4_", 2}};
+    const Case cases[] = {
+        {"Box", BOX, 22, 1, false},
+        {"Box_maly", BOX, 22, 1, true},
+        {"Box_maly_fragile", BOX, 22, 1, true},
+        {"Paleta", {{"paleta_explosion1_", 3}, {"paleta_explosion2_", 2}, {"paleta_explosion3_", 3}}, 22, 1, true},
+        {"Tnt", {{"tnt_explosion_", 8}}, 30, 2.8f, false},
+        {"Bomb", {{"bomb_explosion1_", 2}, {"bomb_explosion2_", 4}, {"bomb_explosion3_", 2}}, 24, 2.8f, false},
+        {"Box_stalowy", {}, 0, 0, false},
+        {"Box_stalowy_maly", {}, 0, 0, false},
+    };
+    testsupport::ZbudowaneAssety assety;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rodzaj);
+        std::map<std::string, int> prefiksy;
+        for (int i = 0; i < 8; ++i) {
+            const Losowania los({(i + 0.5) / 8});  // every draw of this view
+            PlanszaTestowa plansza;
+            auto* w = dynamic_cast<Skrzynka_Widok*>(plansza.addChild(RejestrWidokow::instance().utworzPrzeszkode(
+                pakiet::klasa(pakiet::DYNAMICZNE, c.rodzaj), 4, 300, 200, 0, 2.0, 2, -1)));
+            ASSERT_NE(w, nullptr);
+            w->destroy();
+            if (c.prefiksy.empty()) {
+                EXPECT_EQ(w->animacja, nullptr);
+                continue;
+            }
+            ASSERT_NE(w->animacja, nullptr);
+            ++prefiksy[w->animacja->name()];
+            EXPECT_EQ(w->animacja->fps(), c.fps);
+            EXPECT_FLOAT_EQ(w->animacja->scaleX(), c.skala);
+            EXPECT_FALSE(w->animacja->loop());
+            EXPECT_GT(w->animacja->numFrames(), 0);
+            platform::Juggler::main().advanceTime(5);
+            EXPECT_EQ(w->animacja, nullptr) << "the clip goes back to its pool as it ends";
+            const bool zdjety = std::count(plansza.wywolania.begin(), plansza.wywolania.end(), "zdejmijZniszczony");
+            EXPECT_EQ(zdjety, c.zdejmujeWidok);
+        }
+        EXPECT_EQ(prefiksy, c.prefiksy);
+    }
+    platform::Juggler::main().purge();
 }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using rodzaje::rekord;
@@ -43,7 +44,45 @@ cpVect wolnaKlatka(cpVect p, cpVect v) {
     return krok(s, cialo);
 }
 
+// The pose one free STEP gives a lone box at `p`, turned by `kat`, moving at
+// `v` and turning at `w`.
+std::pair<cpVect, double> wolnaKlatkaObrotu(cpVect p, double kat, cpVect v, double w) {
+    SesjaWorkera s;
+    s.zbuduj({rekord(1, rodzaje::SKRZYNKA, p.x, p.y)});
+    auto& cialo = s.scena().przeszkody[0]->body;
+    cialo.setPosition(p);
+    cialo.setAngle(kat);
+    cialo.setVelocity(v);
+    cialo.setAngularVelocity(w);
+    krok(s, cialo);
+    return {cialo.position(), cialo.angle()};
+}
+
 }  // namespace
+
+// A spinning box inside a field is turned as it is moved: after its entry
+// STEP each of the next ten STEPs sets its rotation a tenth of the way to the
+// rotation one free STEP gives it, while its turning speed stays untouched.
+TEST(SpowalniaczFizyka, ElementInsideIsTurnedATenthOfAFreeFrameEachStep) {
+    SesjaWorkera s;
+    s.zbuduj({rekord(1, rodzaje::SKRZYNKA, 400, 150)});
+    postawPole(s, 0, 400, 300);
+    ASSERT_EQ(s.scena().deformatory.size(), 1u);
+    const Deformator_Spowalniacz& d = s.scena().deformatory[0];
+    auto& cialo = s.scena().przeszkody[0]->body;
+    cialo.setAngularVelocity(3);
+    for (int i = 0; i < 120 && d.krokSpowolnienia == Deformator_Spowalniacz::NIESPOWOLNIONY; ++i) krok(s, cialo);
+    ASSERT_EQ(d.krokSpowolnienia, 1);
+    const double a0 = cialo.angle();
+    const auto [cel, katCelu] = wolnaKlatkaObrotu(cialo.position(), a0, cialo.velocity(), cialo.angularVelocity());
+    EXPECT_GT(katCelu - a0, 0.01);
+    for (int k = 1; k <= 10; ++k) {
+        SCOPED_TRACE(k);
+        krok(s, cialo);
+        EXPECT_NEAR(cialo.angle(), a0 + k * (katCelu - a0) / 10, 1e-9);
+        EXPECT_NEAR(cialo.angularVelocity(), 3, 1e-9);
+    }
+}
 
 // A box falling into a field at (400, 300): the STEP on which it is first
 // inside moves it freely; the next ten STEPs lead it in exact tenths to where

@@ -154,6 +154,44 @@ TEST_F(ManagerNewsowTest, ShownIdsAreKeptAndNeverShownAgain) {
     EXPECT_EQ(wybrane(), (std::vector<std::int64_t>{3, 4, 4, 0}));
 }
 
+// A window that could show only its first news: the store then holds what it
+// held before and the ids of those shown, nothing else; none shown, the
+// store as it was, the key absent when it was.
+TEST_F(ManagerNewsowTest, OnlyTheNewsShownAfterAllStayStored) {
+    const struct {
+        const char* nazwa;
+        nlohmann::json przed;  // null: no key
+        std::size_t pokazane;
+        std::string plik;
+    } wiersze[] = {
+        {"none shown, nothing stored before", nullptr, 0, "{}"},
+        {"none shown", {3}, 0, R"({"newsyID":[3]})"},
+        {"none shown over a list that cannot be read", "x", 0, R"({"newsyID":"x"})"},
+        {"one of three", {3}, 1, R"({"newsyID":[3,7]})"},
+        {"two of three", nullptr, 2, R"({"newsyID":[7,8]})"},
+        {"all three", {3}, 3, R"({"newsyID":[3,7,8,9]})"},
+        {"one, over a list that cannot be read", "x", 1, R"({"newsyID":[7]})"},
+    };
+    const std::string tekst = feed(nius("id=\"7\"") + nius("id=\"8\"") + nius("id=\"9\""));
+    for (const auto& w : wiersze) {
+        SCOPED_TRACE(w.nazwa);
+        platform::Store& zapis = platform::Store::open(ManagerNewsow::kStore);
+        if (w.przed.is_null()) zapis.remove(ManagerNewsow::kKlucz);
+        else zapis.set(ManagerNewsow::kKlucz, w.przed);
+        ASSERT_TRUE(zapis.flush());
+        newsy().zapomnij();
+        newsy().parsujXML(tekst);
+        newsy().wybierzNiusy(*ManagerNewsow::parsujDate("01.01.2030"));
+        const nlohmann::json jakBylo = nlohmann::json::parse(readFile("niusy.json"));
+        newsy().ograniczPokazane(0);
+        EXPECT_EQ(nlohmann::json::parse(readFile("niusy.json")), jakBylo) << "nothing happens before the window's save";
+        newsy().zapiszPokazane();
+        newsy().ograniczPokazane(w.pokazane);
+        restart();
+        EXPECT_EQ(nlohmann::json::parse(readFile("niusy.json")), nlohmann::json::parse(w.plik));
+    }
+}
+
 TEST_F(ManagerNewsowTest, PictureAddressesCarryTheTextureScale) {
     struct Wiersz {
         const char* baza;

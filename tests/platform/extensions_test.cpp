@@ -1,11 +1,9 @@
 #include "platform/display/DisposalQueue.h"
 #include "platform/display/Event.h"
-#include "platform/display/Texture.h"
 #include "platform/extensions/EventLog.h"
 #include "platform/extensions/LocalAdverts.h"
 #include "platform/tween/Juggler.h"
 #include "support/ManualClockInstalled.h"
-#include "support/PngBytes.h"
 #include "support/ServiceLogs.h"
 #include "support/TempStoreDir.h"
 
@@ -134,26 +132,4 @@ TEST(EventLog, OneJsonLinePerEventAndAnOldFileMovedAside) {
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".1"));
     std::filesystem::remove(file.string() + ".1");
-}
-
-// Downloaded pictures: the size is read from the header before anything is
-// decoded; what is not a PNG gives no texture.
-TEST(TextureFromPng, OnlyPngFilesWithinTheSizeLimit) {
-    const std::string dobry = testsupport::pngBytes(40, 30);
-    ASSERT_FALSE(dobry.empty());
-    testing::internal::CaptureStderr();
-    TextureRef t = textureFromPng(nullptr, dobry, 1.6f, "dobry", 64);
-    ASSERT_TRUE(t);
-    EXPECT_FLOAT_EQ(t->width(), 25);
-    EXPECT_FLOAT_EQ(t->height(), 18.75f);
-    EXPECT_FALSE(textureFromPng(nullptr, testsupport::pngBytes(65, 10), 1, "szeroki", 64));
-    std::string klamliwy = dobry;  // claims 100000 pixels across
-    klamliwy[16] = 0, klamliwy[17] = 1, klamliwy[18] = char(0x86), klamliwy[19] = char(0xA0);
-    EXPECT_FALSE(textureFromPng(nullptr, klamliwy, 1, "klamliwy", 2048));
-    EXPECT_FALSE(textureFromPng(nullptr, dobry.substr(0, 40), 1, "uciety", 64));
-    EXPECT_FALSE(textureFromPng(nullptr, "<html>not found</html>", 1, "html", 64));
-    EXPECT_FALSE(textureFromPng(nullptr, "", 1, "pusty", 64));
-    const std::string bledy = testing::internal::GetCapturedStderr();
-    EXPECT_NE(bledy.find("szeroki: 65 x 10 pixels"), std::string::npos) << bledy;
-    EXPECT_NE(bledy.find("html: not a PNG"), std::string::npos) << bledy;
 }

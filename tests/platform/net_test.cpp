@@ -2,6 +2,7 @@
 
 #include "platform/app/MainThreadQueue.h"
 #include "platform/net/HttpClient.h"
+#include "support/DrainUntil.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <algorithm>
@@ -17,21 +18,9 @@
 using platform::HttpClient;
 using platform::HttpResponse;
 using platform::MainThreadQueue;
+using testsupport::drainUntil;
 
 namespace {
-
-// Drains the main-thread queue until `done` holds; false after a generous
-// guard so a broken build fails instead of hanging.
-template <typename Pred>
-bool drainUntil(Pred done) {
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > guard) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        MainThreadQueue::instance().drain();
-    }
-    return true;
-}
 
 std::optional<HttpResponse> fetch(HttpClient& client, const std::string& url) {
     std::optional<HttpResponse> result;

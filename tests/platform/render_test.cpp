@@ -158,6 +158,35 @@ TEST_F(Drawn, ConsecutiveQuadsOfOnePageShareOneCall) {
     EXPECT_EQ(app_->renderSupport().drawCalls(), 3);
 }
 
+// A texture made from CPU pixels draws them and keeps no copy of them.
+TEST_F(Drawn, TexturesFromPixelsDrawThemAndKeepNoCopy) {
+    Pixels p;
+    p.width = 20;
+    p.height = 10;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool left = x < 10;
+            p.rgba.insert(p.rgba.end(), {Uint8(left ? 255 : 0), Uint8(left ? 255 : 0), 255, 255});
+        }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(textureFromPixels(nullptr, p, 1.0f, "no renderer"));
+    Pixels krotkie = p;
+    krotkie.rgba.resize(40);
+    EXPECT_FALSE(textureFromPixels(app_->renderer(), krotkie, 1.0f, "short"));
+    testing::internal::GetCapturedStderr();
+
+    const TextureRef t = textureFromPixels(app_->renderer(), p, 2.0f, "two-tone");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->page->pixels(), nullptr);
+    EXPECT_FLOAT_EQ(t->width(), 10);
+    EXPECT_FLOAT_EQ(t->height(), 5);
+    stage().addChild(std::make_unique<Image>(t))->setScale(4);
+    draw();
+    expectColour(10, 10, {255, 255, 255});
+    expectColour(30, 10, {0, 0, 255});
+    expectColour(10, 25, {0, 0, 0});
+}
+
 TEST_F(Drawn, TextureNotOnTheGpuIsReportedOnceAndDrawsNothing) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, 0xFFFFFFFF);

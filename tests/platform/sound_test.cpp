@@ -5,6 +5,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SoundClip.h"
+#include "support/DrainUntil.h"
 
 #include <chrono>
 #include <cstdint>
@@ -18,6 +19,7 @@ using platform::AudioDevice;
 using platform::MainThreadQueue;
 using platform::SoundChannel;
 using platform::SoundClip;
+using testsupport::drainUntil;
 
 namespace {
 
@@ -44,19 +46,6 @@ void writeWav(const fs::path& file, int milliseconds) {
     out.write("data", 4);
     u32(out, dataBytes);
     out.write(reinterpret_cast<const char*>(pcm.data()), dataBytes);
-}
-
-// Drains the main-thread queue until `done` holds; false after a generous
-// guard so a broken build fails instead of hanging.
-template <typename Pred>
-bool drainUntil(Pred done) {
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > guard) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        MainThreadQueue::instance().drain();
-    }
-    return true;
 }
 
 class SoundRealThread : public testing::Test {

@@ -1,7 +1,7 @@
 #include "screens/WyborPlanszyScreen.h"
 #include "support/MenuApp.h"
 #include "support/TempStoreDir.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 #include "ui/PlanszowyButton.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST_F(LevelButton, SetUpsInARow) {
         EXPECT_EQ(padlocks, s.locked ? 1 : 0) << "an earlier padlock is gone";
         EXPECT_EQ(b.numerTxt->visible(), !s.locked);
         EXPECT_EQ(b.numerTxt->text(), std::to_string(s.number));
-        EXPECT_EQ(b.upTexture(), grafika::tekstura(s.face));
+        EXPECT_EQ(b.upTexture(), tekstura(s.face));
         int shown = 0;
         for (const platform::Image* star : b.gwiazdki) shown += star->visible();
         EXPECT_EQ(shown, s.stars);

@@ -2,7 +2,7 @@
 #include "screens/SettingsScreen.h"
 #include "support/MenuApp.h"
 #include "support/TempStoreDir.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_F(Settings, SlidersSetTheVolumes) {
 TEST_F(Settings, TheNotchTickFlipsTheModeAndSavesIt) {
     MenuApp m(800, 480);
     SettingsScreen* s = open(m);
-    EXPECT_EQ(s->notchTick->localBounds().width, grafika::tekstura("notch_tick_NO")->width());
+    EXPECT_EQ(s->notchTick->localBounds().width, tekstura("notch_tick_NO")->width());
     m.tap(s->notchTick);
     EXPECT_TRUE(Gizmaro::notch);
     EXPECT_EQ(Gizmaro::marginesNotchBok, 38u);

@@ -81,11 +81,25 @@ protected:
     void klatki(int n) {
         for (int i = 0; i < n; ++i) klatka();
     }
+    // Pans board `p` as a finger does: a drag from its point (x, 200) by dx,
+    // held for `klatek` frames, then let go and eased out.
+    void przeciagnijPlansze(Plansza& p, float x, float dx, int klatek) {
+        const platform::Point a = p.localToGlobal({x, 200}), b = p.localToGlobal({x + dx, 200});
+        ++dotyk_;
+        stage.touch(dotyk_, platform::TouchPhase::Began, a);
+        stage.touch(dotyk_, platform::TouchPhase::Moved, b);
+        klatki(klatek);
+        stage.touch(dotyk_, platform::TouchPhase::Ended, b);
+        klatki(31);
+    }
 
     ManualClockInstalled clock;
     platform::Stage stage;
     std::unique_ptr<platform::AssetManager> assets;
     Game* game = nullptr;
+
+private:
+    int dotyk_ = 0;
 };
 
 }  // namespace testsupport

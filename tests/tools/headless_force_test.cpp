@@ -189,6 +189,22 @@ TEST_P(BoardOfferingForces, IsNotWonWithNonePlaced) {
 INSTANTIATE_TEST_SUITE_P(Boards, BoardOfferingForces, testing::ValuesIn(planszeZSilami()), nazwa);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BoardOfferingForces);
 
+// The first board teaches the first move as its tutorial tells it: the spring
+// dropped on the drop spot, or in the far corners of the drop zone (250 < x
+// < 315, 330 < y < 450), and left unturned wins it.
+TEST(Campaign, TheFirstBoardIsWonByTheUnturnedSpringAnywhereInTheDropZone) {
+    struct Miejsce {
+        int x, y;
+    };
+    FolderGry gra;
+    for (const Miejsce& m : {Miejsce{280, 400}, Miejsce{255, 335}, Miejsce{312, 445}}) {
+        const nlohmann::json r = gra.uruchom("--worker inline --play 0 1 --force 1 Sprezyna " + std::to_string(m.x) + " " +
+                                             std::to_string(m.y) + " 0 --start 366 --until-won 2166");
+        ASSERT_TRUE(r.is_object());
+        EXPECT_EQ(r["won"], true) << "the spring unturned at (" << m.x << ", " << m.y << ")";
+    }
+}
+
 // Every board that offers forces has a recorded solution.
 TEST(HeadlessForce, EveryBoardThatOffersForcesHasASolution) {
     const std::vector<std::string> z = rozwiazania();

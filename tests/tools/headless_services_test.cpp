@@ -68,7 +68,10 @@ TEST(HeadlessNews, TheWindowShowsItsPicturesOnceAndNeverAgain) {
     const testsupport::DriverRun r = runDriver(temp.path, args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json raport = testsupport::readJson(temp.path / "r.json");
-    EXPECT_EQ(raport["news"], (nlohmann::json{{"window", true}, {"visible", true}, {"pictures", 3}}));
+    EXPECT_EQ(raport["news"], (nlohmann::json{{"window", true},
+                                             {"visible", true},
+                                             {"pictures", 3},
+                                             {"bytes", (323 * 160 + 300 * 120 + 323 * 140) * 4}}));
     EXPECT_EQ(raport["stores"]["niusy"]["newsyID"], nlohmann::json({7, 8}));
     EXPECT_EQ(server.paths(), (std::vector<std::string>{feed, "/gizmaro/news/pliki/promo_a_10.png",
                                                         "/gizmaro/news/pliki/promo_b_10.png",
@@ -90,7 +93,7 @@ TEST(HeadlessAnalytics, AScriptedWinLogsStartLoadAttemptAndWin) {
     const TempDir temp("analytics");
     const fs::path stores = przygotujStore(temp.path);
     const testsupport::DriverRun r = runDriver(
-        temp.path, "--store-dir stores --play 0 1 --force 1 Sprezyna 282 400 0.32 --start 400 --until-won 2400 "
+        temp.path, "--store-dir stores --play 0 1 --force 1 Sprezyna 280 400 0 --start 400 --until-won 2400 "
                    "--report r.json");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json raport = testsupport::readJson(temp.path / "r.json");

@@ -291,3 +291,22 @@ INSTANTIATE_TEST_SUITE_P(
                             "<n><news id=\"7\" dataEnd=\"01.01.2099\"><img plik=\"promo_a\"/></news></n>");
                 }}),
     [](const testing::TestParamInfo<ZlyFeed>& i) { return std::string(i.param.nazwa); });
+
+// A picture keeps the columns the 323-unit area shows at the texture scale:
+// 323, 388 and 517 pixels at 1, 1.2 and 1.6, one more for an even cut.
+TEST(NewsWindowColumns, OnlyTheColumnsTheAreaShowsAreKept) {
+    const struct {
+        int szer;
+        double skala;
+        int lewa, ile;
+    } wiersze[] = {
+        {323, 1.0, 0, 323},  {324, 1.0, 0, 324},    {325, 1.0, 1, 323},    {2048, 1.0, 862, 324},
+        {388, 1.2, 0, 388},  {389, 1.2, 0, 389},    {390, 1.2, 1, 388},    {2048, 1.2, 830, 388},
+        {517, 1.6, 0, 517},  {519, 1.6, 1, 517},    {2048, 1.6, 765, 518}, {40, 1.6, 0, 40},
+    };
+    for (const auto& w : wiersze) {
+        const platform::ColumnRange k = OknoNewsy::widoczneKolumny(w.szer, w.skala);
+        EXPECT_EQ(k.left, w.lewa) << w.szer << " at " << w.skala;
+        EXPECT_EQ(k.width, w.ile) << w.szer << " at " << w.skala;
+    }
+}

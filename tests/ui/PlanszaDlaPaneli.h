@@ -2,12 +2,11 @@
 
 #include "elementy/RejestrWidokow.h"
 #include "elementy/Sila_Widok.h"
+#include "core/WorkerKomunikator.h"
 #include "interfaces/IPlanszaPaneli.h"
 #include "platform/display/Event.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/worker/ByteBuffer.h"
-#include "platform/worker/Channel.h"
 
 #include <memory>
 #include <stdexcept>
@@ -57,8 +56,8 @@ public:
     }
 };
 
-// A board for the panel tests: real placed forces on a plain layer, the
-// records kept in a channel nobody reads, and counters for what was asked.
+// A board for the panel tests: real placed forces on a plain layer, a worker
+// link with its worker running inline, and counters for what was asked.
 struct PlanszaDlaPaneli : IPlanszaPaneli {
     bool gra = false;
     int zatrzymania = 0;
@@ -66,8 +65,7 @@ struct PlanszaDlaPaneli : IPlanszaPaneli {
     unsigned set = 0;
     unsigned numer = 1;
     platform::Sprite warstwa;
-    platform::Channel kanal;
-    platform::ByteBuffer bajty;
+    WorkerKomunikator link{platform::Worker::Mode::Inline};
     SilyTestowe sily{warstwa};
     platform::Handle<Sila_Widok> wybrana;
     struct Upuszczenie {
@@ -100,8 +98,7 @@ struct PlanszaDlaPaneli : IPlanszaPaneli {
     unsigned numerSetu() const override { return set; }
     unsigned numerPlanszy() const override { return numer; }
     void ustawTrwaObracanie(bool t) override { obracanie = t; }
-    platform::Channel* doWorkera() override { return &kanal; }
-    platform::ByteBuffer* bajtyDoWorkera() override { return &bajty; }
+    WorkerKomunikator* komunikator() override { return &link; }
 };
 
 // A picture of w x h stage units with no pixels behind it.

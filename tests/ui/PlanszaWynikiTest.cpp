@@ -75,7 +75,8 @@ TEST_F(PlanszaWynikiTest, StarsByCountWithTheirPlacesAndDelays) {
         wyniki->wynik = 2500;
         wyniki->pokazGwiazdki(2 * gwiazdki);
         wyniki->koniec(false);
-        const float tx = wyniki->punktyTxt->x(), tw = wyniki->punktyTxt->width();
+        // The full score is centred in the 800-wide window: tw is its width.
+        const float tx = wyniki->punktyTxt->x(), tw = 800 - 2 * tx;
         const float x[6] = {tx + tw + 15, tx - 30, tx + tw + 40, tx - 55, tx + tw + 15, tx - 30};
         const float y[6] = {225, 225, 175, 175, 125, 125};
         for (int i = 0; i < 6; ++i) {

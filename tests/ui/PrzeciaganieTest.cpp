@@ -49,9 +49,10 @@ protected:
         sila = plansza.sily.dodajSile("com.zembrikon.elementy.sily.Pochylnia", 200, 200);
         sila->id = 5;
         pierscien->ustawSile(sila);
-        platform::Message m;
-        while (plansza.kanal.tryReceive(m)) {
-        }
+        // The worker holds the force too, as after its drop on a board.
+        Rekordy::zapiszSile(plansza.link.positionBytes(), 5, "com.zembrikon.elementy.sily.Pochylnia", 200, 200);
+        plansza.link.wyslijRekord(MessageType::ADD_FORCE);
+        poDodaniu = bufor();
     }
     void TearDown() override {
         plansza.sily.wyczysc();
@@ -61,24 +62,30 @@ protected:
     platform::Point naPierscieniu(double kat) const {
         return {static_cast<float>(200 + 45 * std::cos(kat)), static_cast<float>(200 + 45 * std::sin(kat))};
     }
-    std::vector<platform::Message> wyslane() {
-        std::vector<platform::Message> out;
-        platform::Message m;
-        while (plansza.kanal.tryReceive(m)) out.push_back(m);
-        return out;
+    // The link's record buffer: the last record written to the worker.
+    std::vector<std::uint8_t> bufor() {
+        const auto b = plansza.link.positionBytes().bytes();
+        return {b.begin(), b.end()};
+    }
+    // The worker took everything sent to it without an error.
+    bool bezBledow() {
+        plansza.link.odbierzWiadomosci();
+        return plansza.link.liczbaBledow() == 0;
     }
 
     PlanszaDlaPaneli plansza;
     platform::Sprite korzen;
     Przeciaganie* pierscien = nullptr;
     Sila_Widok* sila = nullptr;
+    std::vector<std::uint8_t> poDodaniu;  // the buffer once the force was added
 };
 
 }  // namespace
 
 // The turn is the angle swept about the ring's centre since the drag began,
 // added to the poses both had then, and kept in -pi..pi; lifting the finger
-// sends exactly one UPDATE_FORCE with the final pose.
+// sends the UPDATE_FORCE record of the final pose through the board's worker
+// link, which the worker takes for its placed force.
 TEST_F(PierscienObracania, DragTurnsTheForceByTheSweptAngle) {
     struct Case {
         const char* nazwa;
@@ -95,23 +102,22 @@ TEST_F(PierscienObracania, DragTurnsTheForceByTheSweptAngle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nazwa);
+        const std::vector<std::uint8_t> przed = bufor();
         pierscien->grafika->setRotation(static_cast<float>(c.katPierscienia));
         sila->setRotation(static_cast<float>(c.katSily));
         dotknij(*pierscien, 3, platform::TouchPhase::Began, naPierscieniu(c.od));
         EXPECT_TRUE(plansza.obracanie);
         dotknij(*pierscien, 3, platform::TouchPhase::Moved, naPierscieniu((c.od + c.do_) / 2));
         dotknij(*pierscien, 3, platform::TouchPhase::Moved, naPierscieniu(c.do_));
-        EXPECT_TRUE(wyslane().empty());
+        EXPECT_EQ(bufor(), przed) << "nothing is sent while the ring turns";
         dotknij(*pierscien, 3, platform::TouchPhase::Ended, naPierscieniu(c.do_));
         EXPECT_FALSE(plansza.obracanie);
         EXPECT_NEAR(sila->rotation(), c.oczekiwanySily, 1e-4);
         EXPECT_NEAR(pierscien->grafika->rotation(),
                     Przeciaganie::normalizujKat(c.katPierscienia + c.oczekiwanySily - c.katSily), 1e-4);
-        const auto m = wyslane();
-        ASSERT_EQ(m.size(), 1u);
-        EXPECT_EQ(m[0].code, MessageType::UPDATE_FORCE);
+        EXPECT_TRUE(bezBledow());
         platform::ByteBuffer b;
-        std::vector<std::uint8_t> bytes = m[0].bytes;
+        std::vector<std::uint8_t> bytes = bufor();
         b.swapBytes(bytes);
         const PozycjaSily poza = Rekordy::czytajPozycjeSily(b);
         EXPECT_EQ(poza.id, static_cast<std::int32_t>(sila->id));
@@ -163,6 +169,5 @@ TEST_F(PierscienObracania, SwitchingOffHidesTheTrashAndOnlyZapalShows) {
     dotknij(*pierscien, 1, platform::TouchPhase::Began, naPierscieniu(0));
     dotknij(*pierscien, 1, platform::TouchPhase::Ended, naPierscieniu(1));
     EXPECT_FALSE(plansza.obracanie);
-    wyslane();
-    EXPECT_TRUE(wyslane().empty());
+    EXPECT_EQ(bufor(), poDodaniu) << "nothing is sent";
 }

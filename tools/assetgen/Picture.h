@@ -1,18 +1,16 @@
 #pragma once
 
+#include "platform/display/Pixels.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace assetgen {
 
 // A picture in straight (not premultiplied) RGBA, 4 bytes a pixel, rows top down.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
+struct Picture : platform::Pixels {
     Picture() = default;
-    Picture(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+    Picture(int w, int h) : platform::Pixels{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4, 0)} {}
 
     std::uint8_t alpha(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
 };

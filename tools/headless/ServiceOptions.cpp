@@ -21,7 +21,10 @@ ServiceOptions::ServiceOptions(HeadlessDriver& driver, std::function<Game*()> ga
         Game* g = game_();
         const OknoNewsy* okno = g ? g->oknoNewsy() : nullptr;
         if (!okno) return {{"window", false}};
-        return {{"window", true}, {"visible", okno->visible()}, {"pictures", okno->obrazki().size()}};
+        return {{"window", true},
+                {"visible", okno->visible()},
+                {"pictures", okno->obrazki().size()},
+                {"bytes", okno->bajtyObrazkow()}};
     });
     driver.setReportField("adverts", []() -> nlohmann::json {
         const ManagerReklam& reklamy = ManagerReklam::instance();

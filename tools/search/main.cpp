@@ -1,6 +1,6 @@
 // gizmaro-search: finds, records and checks boards' solutions with the game
 // itself; see README.md next to this file.
-#include "core/Plansza.h"
+#include "core/Punktacja.h"
 #include "search/FreshReplay.h"
 #include "search/Search.h"
 #include "search/SolutionFile.h"
@@ -96,7 +96,7 @@ fs::path obokProgramu(const char* nazwa) {
     return (ec ? fs::current_path() : self.parent_path()) / nazwa;
 }
 
-unsigned gwiazdki(double wynik, double wynikMax) { return Plansza::policzGwiazdki(wynik, wynikMax); }
+unsigned gwiazdki(double wynik, double wynikMax) { return Punktacja::gwiazdki(wynik, wynikMax); }
 
 // Both worker modes of each solution, in fresh games. True when every one
 // is won and both modes end in the same state.

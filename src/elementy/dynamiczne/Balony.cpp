@@ -1,5 +1,7 @@
 #include "elementy/dynamiczne/Balony.h"
 
+#include "elementy/DzwiekiUderzen.h"
+
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -24,6 +26,7 @@ OpisBalonu powiazany(std::string rodzaj, std::string tekstura) {
     OpisBalonu o;
     o.rodzaj = std::move(rodzaj);
     o.tekstura = std::move(tekstura);
+    o.pktZaczepu = {Wek2(0, 37)};
     o.szer = 45;
     o.wys = 80;
     o.polygony = owalny();
@@ -55,6 +58,7 @@ const OpisBalonu& Balony::niebieski() {
         OpisBalonu b;
         b.rodzaj = "Balon_niebieski";
         b.tekstura = "balon_niebieski";
+        b.pktZaczepu = {Wek2(0, 36)};
         b.szer = 60;
         b.wys = 90;
         // The knot, the upper right, the upper left and the lower middle,
@@ -81,6 +85,7 @@ const OpisBalonu& Balony::bomb() {
         OpisBalonu b;
         b.rodzaj = "Balon_bomb";
         b.tekstura = "balon_bomb";
+        b.pktZaczepu = {Wek2(0, 37)};
         b.szer = 65;
         b.wys = 85;
         b.polygony = {
@@ -126,6 +131,7 @@ OpisBalonu misiek(std::string rodzaj) {
 const OpisBalonu& Balony::misiek() {
     static const OpisBalonu o = [] {
         OpisBalonu b = ::misiek("Balon_misiek");
+        b.pktZaczepu = {Wek2(-1, 26)};
         // The two ears, the head and the body.
         b.polygony = {
             {{12, 6}, {23, 9}, {21, 21}, {9, 16}},
@@ -134,7 +140,7 @@ const OpisBalonu& Balony::misiek() {
             {{10, 40}, {63, 40}, {56, 56}, {44, 63}, {29, 63}, {17, 56}},
         };
         b.material = {1, 0.6, 0.8, 0.5, 0.005};
-        b.dzwiekiUderzen = {"64933517", "42073566", "42073580", "42073581"};
+        b.dzwiekiUderzen = DzwiekiUderzen::DREWNO;
         return b;
     }();
     return o;
@@ -143,6 +149,7 @@ const OpisBalonu& Balony::misiek() {
 const OpisBalonu& Balony::misiek_chelm() {
     static const OpisBalonu o = [] {
         OpisBalonu b = ::misiek("Balon_misiek_chelm");
+        b.pktZaczepu = {Wek2(0, 26)};
         b.polygony = {
             {{14, 12}, {15, 57}, {35, 63}, {41, 63}, {61.5, 54}, {61, 12}, {38, 6}},
             {{29, 68}, {35, 63}, {15, 57}},
@@ -161,6 +168,7 @@ const OpisBalonu& Balony::zielony_lecacy() {
         OpisBalonu b;
         b.rodzaj = "Balon_zielony_lecacy";
         b.tekstura = "balon_zielony";
+        b.pktZaczepu = {Wek2(0, 38)};  // the dangling rope's top, on both halves
         b.szer = 45;
         b.wys = 80;
         // The lower part, the middle and the top.
@@ -183,6 +191,7 @@ const OpisBalonu& Balony::spadochron() {
         OpisBalonu b;
         b.rodzaj = "Spadochron";
         b.tekstura = "spadochron_";
+        b.pktZaczepu = {Wek2(-53, 15), Wek2(53, 18)};
         b.fpsKlipu = 24;
         b.szer = 125;
         b.wys = 65;
@@ -207,6 +216,7 @@ const OpisBalonu& Balony::spadochron_TNT() {
         OpisBalonu b = spadochron();
         b.rodzaj = "Spadochron_TNT";
         b.tekstura = "SpadochronTNT_";
+        b.pktZaczepu = {Wek2(-54, 15), Wek2(54, 15)};
         b.szer = 400;
         b.wys = 225;
         // The canopy, in four slices from left to right, in the middle of
@@ -226,10 +236,19 @@ const OpisBalonu& Balony::spadochron_TNT() {
     return o;
 }
 
-const std::vector<const OpisBalonu*>& Balony::nosiciele() {
-    static const std::vector<const OpisBalonu*> n = {&bomb(),           &misiek(),     &misiek_chelm(),
-                                                     &zielony_lecacy(), &spadochron(), &spadochron_TNT()};
+const std::vector<const OpisBalonu*>& Balony::rodzaje() {
+    static const std::vector<const OpisBalonu*> n = {
+        &zielony_powiazany(), &zolty_powiazany(), &fioletowy_powiazany(), &niebieski(),  &bomb(),
+        &misiek(),            &misiek_chelm(),    &zielony_lecacy(),      &spadochron(), &spadochron_TNT()};
     return n;
+}
+
+ZasobyGry Balony::zasoby(const OpisBalonu& o) {
+    ZasobyGry z;
+    (o.fpsKlipu > 0 ? z.prefiksy : z.tekstury).push_back(o.tekstura);
+    if (!o.teksturaZaczepu.empty()) z.tekstury.push_back(o.teksturaZaczepu);
+    z.dzwieki = o.dzwiekiUderzen.empty() ? std::vector<std::string>{DZWIEK_UDERZENIA} : o.dzwiekiUderzen;
+    return z;
 }
 
 void Balony::sprawdzPartnera(const OpisBalonu& opis, int id, int idPartnera, std::size_t ilePunktow) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "math/Wek2.h"
 #include "platform/physics/Material.h"
 
@@ -9,11 +10,12 @@
 #include <vector>
 
 // One balloon kind as both halves build it: picture, picture box, convex
-// pieces (picture pixels, origin at the box's top-left, y down), material and
-// lift. Its hook points are in PunktyZaczepu.
+// pieces (picture pixels, origin at the box's top-left, y down), material,
+// lift and hook points (both halves).
 struct OpisBalonu {
     std::string rodzaj;    // kind name, as "Balon_zielony_powiazany"
     std::string tekstura;  // the view's picture
+    std::vector<Wek2> pktZaczepu;
     double szer = 0.0, wys = 0.0;
     std::vector<std::vector<cpVect>> polygony;
     platform::physics::Material material;
@@ -67,8 +69,10 @@ public:
     static const OpisBalonu& zielony_lecacy();
     static const OpisBalonu& spadochron();
     static const OpisBalonu& spadochron_TNT();
-    // Every carrier kind, for the asset lists.
-    static const std::vector<const OpisBalonu*>& nosiciele();
+    static const std::vector<const OpisBalonu*>& rodzaje();
+    // What the kind's view asks for: picture or clip, own hook picture, hit
+    // sounds.
+    static ZasobyGry zasoby(const OpisBalonu& opis);
 
     // Throws std::invalid_argument naming both elements when a partner with
     // `ilePunktow` hook points cannot take the kind's ropes.

@@ -32,3 +32,10 @@ const OpisBelki& Belki::stalowa_krotka() {
     };
     return o;
 }
+
+const std::vector<const OpisBelki*>& Belki::rodzaje() {
+    static const std::vector<const OpisBelki*> r = {&stalowa(), &stalowa_krotka()};
+    return r;
+}
+
+ZasobyGry Belki::zasoby(const OpisBelki& o) { return {.tekstury = {o.tekstura}, .dzwieki = DZWIEKI_UDERZEN}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "math/Wek2.h"
 
 #include <chipmunk/chipmunk.h>
@@ -33,6 +34,9 @@ class Belki {
 public:
     static const OpisBelki& stalowa();
     static const OpisBelki& stalowa_krotka();
+    static const std::vector<const OpisBelki*>& rodzaje();
+    // What the kind's view asks for: picture and hit sounds.
+    static ZasobyGry zasoby(const OpisBelki& opis);
 
     static constexpr const char* MATERIAL = "stal";
     static inline const std::vector<std::string> DZWIEKI_UDERZEN = {"Deep_Hit1", "Deep_Hit2", "Deep_Hit3",

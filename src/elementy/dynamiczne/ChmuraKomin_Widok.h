@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "elementy/Przeszkoda_Widok.h"
 
 #include <cstdint>
@@ -9,4 +10,6 @@ class ChmuraKomin_Widok : public Przeszkoda_Widok {
 public:
     ChmuraKomin_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
                       std::int32_t idObiektPowiazany = -1);
+    // The asset names it asks for.
+    static ZasobyGry zasoby();
 };

@@ -1,6 +1,6 @@
 #include "elementy/dynamiczne/Chmura_podZaczep_1_Widok.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "elementy/dynamiczne/Chmura_podZaczep_1.h"
 
 #include <cmath>
@@ -8,14 +8,19 @@
 
 namespace {
 
+constexpr const char* TEKSTURA = "chmura_podZaczep_1";
+constexpr const char* TEKSTURA_LINKI = "linka3";
+
 std::unique_ptr<platform::Image> linka() {
-    auto img = std::make_unique<platform::Image>(tekstura("linka3"));
+    auto img = std::make_unique<platform::Image>(tekstura(TEKSTURA_LINKI));
     img->setPivot(0, 0);
     img->setVisible(false);  // until it is laid out
     return img;
 }
 
 }  // namespace
+
+ZasobyGry Chmura_podZaczep_1_Widok::zasoby() { return {.tekstury = {TEKSTURA, TEKSTURA_LINKI}}; }
 
 Chmura_podZaczep_1_Widok::Chmura_podZaczep_1_Widok(std::int32_t id, double posX, double posY, double kat,
                                                    double skala, std::uint32_t warstwa,
@@ -25,7 +30,7 @@ Chmura_podZaczep_1_Widok::Chmura_podZaczep_1_Widok(std::int32_t id, double posX,
     setIdObiektPowiazany(idObiektPowiazany);
     auto l1 = linka();
     auto l2 = linka();
-    _grafika("chmura_podZaczep_1");
+    _grafika(TEKSTURA);
     linka1 = addChild(std::move(l1));
     linka2 = addChild(std::move(l2));
     typ = "dynamiczna";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "elementy/Przeszkoda_Widok.h"
 #include "platform/display/Image.h"
 
@@ -13,6 +14,8 @@ class Chmura_podZaczep_1_Widok : public Przeszkoda_Widok {
 public:
     Chmura_podZaczep_1_Widok(std::int32_t id, double posX, double posY, double kat, double skala,
                              std::uint32_t warstwa, std::int32_t idObiektPowiazany = -1);
+    // The asset names it asks for.
+    static ZasobyGry zasoby();
 
     // Throws std::out_of_range when the partner has no hook point 0.
     void powiazObiekty(Przeszkoda_Widok* partner) override;

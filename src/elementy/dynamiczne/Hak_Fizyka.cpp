@@ -1,6 +1,5 @@
 #include "elementy/dynamiczne/Hak_Fizyka.h"
 
-#include "elementy/PunktyZaczepu.h"
 #include "elementy/dynamiczne/Hak.h"
 #include "platform/physics/Space.h"
 
@@ -22,7 +21,7 @@ Hak_Fizyka::Hak_Fizyka(platform::physics::Space&, SimulationWorker* simulationWo
     typ = "przeszkoda-dynamiczna";
     wysrodkujPolygony();
     utworzCialo(platform::physics::BodyType::Dynamic);
-    ustawPunktyZaczepu(PunktyZaczepu::rodzaju("Hak"));
+    ustawPunktyZaczepu(Hak::PUNKTY);
 }
 
 void Hak_Fizyka::powiazObiekty(Przeszkoda_Fizyka* partner) {

@@ -1,23 +1,32 @@
 #include "elementy/dynamiczne/Hak_Widok.h"
 
-#include "elementy/PunktyZaczepu.h"
+#include "elementy/DzwiekiUderzen.h"
+
 #include "elementy/dynamiczne/Hak.h"
 #include "interfaces/IPlanszaWidokow.h"
 
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+constexpr const char* TEKSTURA = "hak";
+
+}  // namespace
+
+ZasobyGry Hak_Widok::zasoby() { return {.tekstury = {TEKSTURA}, .dzwieki = DzwiekiUderzen::DREWNO}; }
+
 Hak_Widok::Hak_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
                      std::int32_t idObiektPowiazany)
     : Przeszkoda_Widok(id, posX, posY, kat, skala) {
     _warstwa = warstwa;
-    dzwiekiUderzen = {"64933517", "42073566", "42073580", "42073581"};
+    dzwiekiUderzen = DzwiekiUderzen::DREWNO;
     setIdObiektPowiazany(idObiektPowiazany);
-    _grafika("hak");
+    _grafika(TEKSTURA);
     typ = "przeszkoda-dynamiczna";
     przesuniecieDlaGrafiki = Wek2(0, -5);
     katZaczepu = 0;
-    pktZaczepu = PunktyZaczepu::rodzaju("Hak");
+    pktZaczepu = Hak::PUNKTY;
 }
 
 void Hak_Widok::powiazObiekty(Przeszkoda_Widok* partner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/dynamiczne/Lancuch_Widok.h"
 #include "interfaces/IWlascicielLin.h"
@@ -14,6 +15,8 @@ class Hak_Widok : public Przeszkoda_Widok, public IWlascicielLin {
 public:
     Hak_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
               std::int32_t idObiektPowiazany = -1);
+    // The asset names it asks for.
+    static ZasobyGry zasoby();
 
     // The partner keeps the one point the chain hangs from and shows the
     // hook picture there; then the chain from the hook's top to it.

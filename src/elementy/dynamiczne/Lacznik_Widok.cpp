@@ -1,7 +1,7 @@
 #include "elementy/dynamiczne/Lacznik_Widok.h"
 
 #include "elementy/Przeszkoda_Widok.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 
 #include <cmath>
 #include <memory>

@@ -1,6 +1,5 @@
 #include "elementy/dynamiczne/Nosiciel_Fizyka.h"
 
-#include "elementy/PunktyZaczepu.h"
 #include "elementy/dynamiczne/Lancuch_Fizyka.h"
 #include "elementy/dynamiczne/Skrzynka_Fizyka.h"
 #include "elementy/dynamiczne/SznurekParabolaBalony_Fizyka.h"
@@ -23,7 +22,7 @@ Nosiciel_Fizyka::Nosiciel_Fizyka(const OpisBalonu& opis, platform::physics::Spac
     typ = "przeszkoda-dynamiczna";
     wysrodkujPolygony();
     utworzCialo(platform::physics::BodyType::Dynamic);
-    ustawPunktyZaczepu(PunktyZaczepu::rodzaju(opis.rodzaj));
+    ustawPunktyZaczepu(opis.pktZaczepu);
     // Laid out from the start pose given here: the scene places the body
     // and puts it into the space only after this constructor.
     if (opis.lina == OpisBalonu::Lina::Zwisajaca) liny.push_back(std::make_unique<Sznurek_Fizyka>(simulationWorker, space, this));

@@ -50,19 +50,3 @@ private:
     std::vector<SznurekParabolaBalony_Fizyka*> sznurki_;  // the sagging ones among liny
     bool niesieWybuchowy_ = false;
 };
-
-// One carrier kind: its table entry bound to the constructor every kind has.
-template <const OpisBalonu& (*Opis)()>
-class RodzajNosiciela_Fizyka final : public Nosiciel_Fizyka {
-public:
-    RodzajNosiciela_Fizyka(platform::physics::Space& space, SimulationWorker* simulationWorker, int id, double posX,
-                           double posY, double kat, double skala, int warstwa, int idObiektPowiazany = -1)
-        : Nosiciel_Fizyka(Opis(), space, simulationWorker, id, posX, posY, kat, skala, warstwa, idObiektPowiazany) {}
-};
-
-using Balon_bomb_Fizyka = RodzajNosiciela_Fizyka<&Balony::bomb>;
-using Balon_misiek_Fizyka = RodzajNosiciela_Fizyka<&Balony::misiek>;
-using Balon_misiek_chelm_Fizyka = RodzajNosiciela_Fizyka<&Balony::misiek_chelm>;
-using Balon_zielony_lecacy_Fizyka = RodzajNosiciela_Fizyka<&Balony::zielony_lecacy>;
-using Spadochron_Fizyka = RodzajNosiciela_Fizyka<&Balony::spadochron>;
-using Spadochron_TNT_Fizyka = RodzajNosiciela_Fizyka<&Balony::spadochron_TNT>;

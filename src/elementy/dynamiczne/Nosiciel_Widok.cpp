@@ -1,12 +1,10 @@
 #include "elementy/dynamiczne/Nosiciel_Widok.h"
 
-#include "elementy/PunktyZaczepu.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "elementy/dynamiczne/Lancuch_Widok.h"
 #include "elementy/dynamiczne/SznurekParabolaBalony_Widok.h"
 #include "elementy/dynamiczne/Sznurek_Widok.h"
 #include "interfaces/IPlanszaWidokow.h"
-#include "platform/assets/AssetManager.h"
 #include "platform/display/MovieClip.h"
 
 #include <cmath>
@@ -23,10 +21,7 @@ Nosiciel_Widok::Nosiciel_Widok(const OpisBalonu& opis, std::int32_t id, double p
     if (!opis.teksturaZaczepu.empty()) teksturaZaczepu = opis.teksturaZaczepu;
     if (opis.fpsKlipu > 0) {
         // Put on the animation clock by the board only while an attempt runs.
-        platform::AssetManager* assets = platform::AssetManager::current();
-        auto klip = std::make_unique<platform::MovieClip>(
-            assets ? assets->textures(opis.tekstura) : std::vector<platform::TextureRef>{},
-            static_cast<float>(opis.fpsKlipu));
+        auto klip = std::make_unique<platform::MovieClip>(klatki(opis.tekstura), static_cast<float>(opis.fpsKlipu));
         klip->setPivot(klip->width() / 2, klip->height() / 2);
         promien = std::sqrt(klip->width() * klip->width() + klip->height() * klip->height()) / 2.0;
         grafika = addChild(std::move(klip));
@@ -36,7 +31,7 @@ Nosiciel_Widok::Nosiciel_Widok(const OpisBalonu& opis, std::int32_t id, double p
     }
     typ = "przeszkoda-dynamiczna";
     przesuniecieDlaGrafiki = opis.przesuniecieDlaGrafiki;
-    pktZaczepu = PunktyZaczepu::rodzaju(opis.rodzaj);
+    pktZaczepu = opis.pktZaczepu;
     if (wolny) {
         naScenie_ = addEventListener(platform::events::addedToStage, [this](platform::Event&) {
             removeEventListener(naScenie_);

@@ -39,19 +39,3 @@ private:
     std::vector<std::unique_ptr<Lina_Widok>> wlasne_;  // the dangling rope's container is the rope layer's
     platform::ListenerId naScenie_ = 0;
 };
-
-// One carrier kind: its table entry bound to the constructor every kind has.
-template <const OpisBalonu& (*Opis)()>
-class RodzajNosiciela_Widok final : public Nosiciel_Widok {
-public:
-    RodzajNosiciela_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
-                          std::int32_t idObiektPowiazany = -1)
-        : Nosiciel_Widok(Opis(), id, posX, posY, kat, skala, warstwa, idObiektPowiazany) {}
-};
-
-using Balon_bomb_Widok = RodzajNosiciela_Widok<&Balony::bomb>;
-using Balon_misiek_Widok = RodzajNosiciela_Widok<&Balony::misiek>;
-using Balon_misiek_chelm_Widok = RodzajNosiciela_Widok<&Balony::misiek_chelm>;
-using Balon_zielony_lecacy_Widok = RodzajNosiciela_Widok<&Balony::zielony_lecacy>;
-using Spadochron_Widok = RodzajNosiciela_Widok<&Balony::spadochron>;
-using Spadochron_TNT_Widok = RodzajNosiciela_Widok<&Balony::spadochron_TNT>;

@@ -1,6 +1,6 @@
 #include "elementy/dynamiczne/Pilka_Widok.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "interfaces/IPlanszaWidokow.h"
 #include "managers/ManagerAnimacjiFX.h"
 #include "managers/ManagerZyc.h"
@@ -10,20 +10,33 @@
 
 #include <cmath>
 
+namespace {
+
+constexpr const char* TEKSTURA = "Pilka";
+constexpr const char* SMUGI[] = {"blur1_", "blur2_", "blur3_"};
+constexpr double FPS_SMUG = 16;
+const std::vector<std::string> DZWIEKI_UDERZEN = {"22130319", "22130321"};
+
+}  // namespace
+
+ZasobyGry Pilka_Widok::zasoby() {
+    return {.tekstury = {TEKSTURA}, .prefiksy = {std::begin(SMUGI), std::end(SMUGI)}, .dzwieki = DZWIEKI_UDERZEN};
+}
+
 Pilka_Widok::Pilka_Widok(std::int32_t id, double posX, double posY, double, double, std::uint32_t, std::int32_t)
     : Przeszkoda_Widok(id, posX, posY, 0.0, 1.0) {
-    dzwiekiUderzen = {"22130319", "22130321"};
-    _grafika("Pilka");
+    dzwiekiUderzen = DZWIEKI_UDERZEN;
+    _grafika(TEKSTURA);
 
-    auto obszar = std::make_unique<platform::Image>(tekstura("Pilka"));
+    auto obszar = std::make_unique<platform::Image>(tekstura(TEKSTURA));
     obszar->setPivot(obszar->width() / 2, obszar->height() / 2);
     obszar->setScale(4.0f);
     obszar->setAlpha(0.005f);
     addChild(std::move(obszar));
 
-    animacja = dodajSmuge("blur1_");
-    smuga2 = dodajSmuge("blur2_");
-    smuga3 = dodajSmuge("blur3_");
+    animacja = dodajSmuge(SMUGI[0]);
+    smuga2 = dodajSmuge(SMUGI[1]);
+    smuga3 = dodajSmuge(SMUGI[2]);
     const float w1 = animacja->width();
     animacja->setPivot(w1 + 5, animacja->height() / 2);
     smuga2->setPivot(w1, smuga2->height() / 2 - 7);
@@ -35,7 +48,7 @@ Pilka_Widok::Pilka_Widok(std::int32_t id, double posX, double posY, double, doub
 Pilka_Widok::~Pilka_Widok() = default;
 
 platform::MovieClip* Pilka_Widok::dodajSmuge(const char* prefiks) {
-    std::unique_ptr<platform::MovieClip> smuga = ManagerAnimacjiFX::instancja().pobierzAnimacje(prefiks, 16);
+    std::unique_ptr<platform::MovieClip> smuga = ManagerAnimacjiFX::instancja().pobierzAnimacje(prefiks, FPS_SMUG);
     smuga->setLoop(true);
     smuga->setAlpha(0.0f);
     smuga->play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "elementy/Przeszkoda_Widok.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TouchEvent.h"
@@ -15,6 +16,8 @@ public:
     Pilka_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
                 std::int32_t idObiektPowiazany = -1);
     ~Pilka_Widok() override;
+    // The asset names it asks for.
+    static ZasobyGry zasoby();
 
     // One unit of energy when there is any, and the battery redrawn.
     void odbij();

@@ -29,22 +29,3 @@ public:
 private:
     void odrzuc(const Wybuch& wybuch);
 };
-
-// One kind of the family: the table entry bound to the constructor every
-// kind has, so that the registry makes it in one line.
-template <const OpisSkrzynki& Opis>
-class RodzajSkrzynki_Fizyka final : public Skrzynka_Fizyka {
-public:
-    RodzajSkrzynki_Fizyka(platform::physics::Space& space, SimulationWorker* simulationWorker, int id, double posX,
-                          double posY, double kat, double skala, int warstwa, int idObiektPowiazany = -1)
-        : Skrzynka_Fizyka(Opis, space, simulationWorker, id, posX, posY, kat, skala, warstwa, idObiektPowiazany) {}
-};
-
-using Box_Fizyka = RodzajSkrzynki_Fizyka<Skrzynki::Box>;
-using Box_maly_Fizyka = RodzajSkrzynki_Fizyka<Skrzynki::Box_maly>;
-using Box_maly_fragile_Fizyka = RodzajSkrzynki_Fizyka<Skrzynki::Box_maly_fragile>;
-using Box_stalowy_Fizyka = RodzajSkrzynki_Fizyka<Skrzynki::Box_stalowy>;
-using Box_stalowy_maly_Fizyka = RodzajSkrzynki_Fizyka<Skrzynki::Box_stalowy_maly>;
-using Paleta_Fizyka = RodzajSkrzynki_Fizyka<Skrzynki::Paleta>;
-using Tnt_Fizyka = RodzajSkrzynki_Fizyka<Skrzynki::Tnt>;
-using Bomb_Fizyka = RodzajSkrzynki_Fizyka<Skrzynki::Bomb>;

@@ -33,22 +33,3 @@ private:
 
     platform::ListenerId sluchaczAnimacji_ = 0;
 };
-
-// One kind of the family: the table entry bound to the constructor every
-// kind has, so that the registry makes it in one line.
-template <const OpisSkrzynki& Opis>
-class RodzajSkrzynki_Widok final : public Skrzynka_Widok {
-public:
-    RodzajSkrzynki_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
-                         std::int32_t idObiektPowiazany = -1)
-        : Skrzynka_Widok(Opis, id, posX, posY, kat, skala, warstwa, idObiektPowiazany) {}
-};
-
-using Box_Widok = RodzajSkrzynki_Widok<Skrzynki::Box>;
-using Box_maly_Widok = RodzajSkrzynki_Widok<Skrzynki::Box_maly>;
-using Box_maly_fragile_Widok = RodzajSkrzynki_Widok<Skrzynki::Box_maly_fragile>;
-using Box_stalowy_Widok = RodzajSkrzynki_Widok<Skrzynki::Box_stalowy>;
-using Box_stalowy_maly_Widok = RodzajSkrzynki_Widok<Skrzynki::Box_stalowy_maly>;
-using Paleta_Widok = RodzajSkrzynki_Widok<Skrzynki::Paleta>;
-using Tnt_Widok = RodzajSkrzynki_Widok<Skrzynki::Tnt>;
-using Bomb_Widok = RodzajSkrzynki_Widok<Skrzynki::Bomb>;

@@ -1,9 +1,13 @@
 #include "elementy/dynamiczne/Skrzynki.h"
 
+#include "elementy/DzwiekiUderzen.h"
+
+#include <algorithm>
+
 namespace {
 
-const std::vector<std::string> DREWNO = {"64933517", "42073566", "42073580", "42073581"};
-const std::vector<std::string> METAL = {"Metal_Barrel_Impact", "METAL-CRASH"};
+const std::vector<std::string>& DREWNO = DzwiekiUderzen::DREWNO;
+const std::vector<std::string>& METAL = DzwiekiUderzen::METAL;
 const std::vector<std::string> PEKNIECIA = {"Wood_Box_Break_1", "Wood_Box_Break_2", "Wood_Box_Break_3",
                                             "Wood_Box_Break_4"};
 const std::vector<std::string> PEKNIECIA_BOXA = {"Wood_Box_Break_1", "Wood_Box_Break_2", "Wood_Box_Break_3",
@@ -122,19 +126,26 @@ OpisSkrzynki bomb() {
     return o;
 }
 
+// One hook point on the middle of a small box's lid (y 5 of its 40), where a
+// carrier's rope, or a bear's chain with its upturned hook, meets the box.
+OpisSkrzynki hakNaWieku(OpisSkrzynki o) {
+    o.pktZaczepu = {Wek2(0, -15)};
+    return o;
+}
+
 }  // namespace
 
 const OpisSkrzynki Skrzynki::Box =
     drewniana("Box", "box", 45, 55, {{43.5, 52}, {43, 10}, {42, 8}, {3, 8}, {2, 10}, {2, 52}}, 0.9, 50, "box maly",
               PEKNIECIA_BOXA, 150, klipSkrzynki(false));
 const OpisSkrzynki Skrzynki::Box_maly =
-    drewniana("Box_maly", "box_maly", 35, 40, {{31, 35}, {31, 7}, {30, 5}, {5, 5}, {4, 7}, {4, 35}}, 0.9, 30, "box maly",
-              PEKNIECIA, 100, klipSkrzynki(true));
+    hakNaWieku(drewniana("Box_maly", "box_maly", 35, 40, {{31, 35}, {31, 7}, {30, 5}, {5, 5}, {4, 7}, {4, 35}}, 0.9, 30,
+                         "box maly", PEKNIECIA, 100, klipSkrzynki(true)));
 const OpisSkrzynki Skrzynki::Box_maly_fragile = boxMalyFragile();
 const OpisSkrzynki Skrzynki::Box_stalowy = stalowy(
     "Box_stalowy", "box_stalowy", 50, 60, {{49, 57.5}, {49, 9}, {47, 6}, {3, 6}, {1, 9}, {1, 57.5}}, 1.9);
-const OpisSkrzynki Skrzynki::Box_stalowy_maly =
-    stalowy("Box_stalowy_maly", "box_stalowy_maly", 35, 40, {{34, 38}, {34, 7}, {32, 5}, {4, 5}, {2, 7}, {2, 38}}, 1.8);
+const OpisSkrzynki Skrzynki::Box_stalowy_maly = hakNaWieku(
+    stalowy("Box_stalowy_maly", "box_stalowy_maly", 35, 40, {{34, 38}, {34, 7}, {32, 5}, {4, 5}, {2, 7}, {2, 38}}, 1.8));
 const OpisSkrzynki Skrzynki::Paleta =
     drewniana("Paleta", "paleta", 140, 25, {{2, 1}, {2, 21}, {139, 21}, {139, 1}}, 1.2, 80, "paleta", PEKNIECIA, 300,
               KlipRozpadu{"paleta_explosion", 3, false, 22, std::nullopt, true});
@@ -146,4 +157,16 @@ const std::vector<const OpisSkrzynki*>& Skrzynki::rodzaje() {
                                                                &Box_stalowy, &Box_stalowy_maly, &Paleta,
                                                                &Tnt,         &Bomb};
     return wszystkie;
+}
+
+ZasobyGry Skrzynki::zasoby(const OpisSkrzynki& o) {
+    ZasobyGry z;
+    z.tekstury = {o.tekstura};
+    if (!o.teksturaZaczepu.empty()) z.tekstury.push_back(o.teksturaZaczepu);
+    if (o.klip) {
+        for (int n = 1; n <= std::max(1, o.klip->warianty); ++n) z.prefiksy.push_back(o.klip->nazwa(n));
+    }
+    z.dzwieki = o.dzwiekiUderzen;
+    z.dzwieki.insert(z.dzwieki.end(), o.dzwiekiZniszczenia.begin(), o.dzwiekiZniszczenia.end());
+    return z;
 }

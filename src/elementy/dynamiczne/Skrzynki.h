@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "math/Wek2.h"
 #include "platform/physics/Material.h"
 
@@ -68,8 +69,6 @@ struct OpisSkrzynki {
 // The family's table, in package dynamiczne.
 class Skrzynki {
 public:
-    static constexpr const char* PAKIET = "com.zembrikon.elementy.dynamiczne::";
-
     static const OpisSkrzynki Box;
     static const OpisSkrzynki Box_maly;
     static const OpisSkrzynki Box_maly_fragile;
@@ -80,4 +79,7 @@ public:
     static const OpisSkrzynki Bomb;
 
     static const std::vector<const OpisSkrzynki*>& rodzaje();
+    // What the kind's view asks for: picture, hook picture, every break clip,
+    // hit and break sounds.
+    static ZasobyGry zasoby(const OpisSkrzynki& opis);
 };

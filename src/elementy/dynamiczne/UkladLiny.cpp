@@ -1,6 +1,7 @@
 #include "elementy/dynamiczne/UkladLiny.h"
 
 #include "math/Konwersja.h"
+#include "math/Katy.h"
 
 #include <cmath>
 #include <limits>
@@ -13,7 +14,6 @@ constexpr double PI = 3.141592653589793;
 
 using Cialo = UkladLiny::Koniec::Cialo;
 
-double deg2rad(double stopnie) { return stopnie / 180.0 * PI; }
 
 // A count from a quotient already checked to be small: floored, 0 below 0.
 std::size_t naLiczbe(double iloraz) {
@@ -120,7 +120,7 @@ UkladLiny UkladLiny::parabola(const PozaStartowa& pozaWlasciciela, Wek2 zaczep1,
             const Wek2 p = probki[j];
             const double nachylenie = std::atan(2 * a * (p.x - p2.x)) * 180 / PI;
             const double r = nachylenie < 0 ? nachylenie + 90 : nachylenie - 90;
-            u.ogniwa.push_back({id0 + static_cast<std::int32_t>(k - 1), p.x, p.y, deg2rad(r)});
+            u.ogniwa.push_back({id0 + static_cast<std::int32_t>(k - 1), p.x, p.y, Katy::naRadiany(r)});
         }
     } else {
         // Ends closer than one link (or one above the other, with no arc to
@@ -159,7 +159,7 @@ UkladLiny UkladLiny::lancuch(const PozaStartowa& pozaWlasciciela, Wek2 zaczep1, 
     double d = DLUGOSC / 2 + przerwa + 2 * MARGINES - MARGINES;
     for (std::size_t i = 0; i < n; ++i, d += przerwa + DLUGOSC) {
         u.ogniwa.push_back({id0 + static_cast<std::int32_t>(i), p1.x - d * std::cos(kat), p1.y - d * std::sin(kat),
-                            kat + deg2rad(90)});
+                            kat + Katy::naRadiany(90)});
     }
     polacz(u, DLUGOSC / 2 - MARGINES, zaczep1, zaczep2, true);
     return u;

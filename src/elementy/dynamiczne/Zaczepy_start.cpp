@@ -27,3 +27,10 @@ const OpisZaczepuStartowego& Zaczepy_start::prawy() {
     };
     return o;
 }
+
+const std::vector<const OpisZaczepuStartowego*>& Zaczepy_start::rodzaje() {
+    static const std::vector<const OpisZaczepuStartowego*> r = {&lewy(), &prawy()};
+    return r;
+}
+
+ZasobyGry Zaczepy_start::zasoby(const OpisZaczepuStartowego& o) { return {.tekstury = {o.tekstura}}; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
+
 #include <chipmunk/chipmunk.h>
 
 #include <string>
@@ -23,4 +25,7 @@ class Zaczepy_start {
 public:
     static const OpisZaczepuStartowego& lewy();
     static const OpisZaczepuStartowego& prawy();
+    static const std::vector<const OpisZaczepuStartowego*>& rodzaje();
+    // What the kind's view asks for: its picture.
+    static ZasobyGry zasoby(const OpisZaczepuStartowego& opis);
 };

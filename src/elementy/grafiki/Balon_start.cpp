@@ -5,7 +5,7 @@
 #include "elementy/dynamiczne/Pilka_Widok.h"
 #include "platform/display/Event.h"
 #include "platform/tween/Juggler.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 #include "workerSystem/MessageType.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@
 namespace {
 
 platform::MovieClip* klip(platform::Sprite& rodzic, const char* prefiks, float fps, float x, float y) {
-    auto k = std::make_unique<platform::MovieClip>(grafika::tekstury(prefiks), fps);
+    auto k = std::make_unique<platform::MovieClip>(klatki(prefiks), fps);
     k->setPosition(x, y);
     platform::MovieClip* m = rodzic.addChild(std::move(k));
     platform::Juggler::main().add(*m);
@@ -24,7 +24,7 @@ platform::MovieClip* klip(platform::Sprite& rodzic, const char* prefiks, float f
 
 Balon_start::Balon_start() {
     setPosition(kStartX, kStartY);
-    balonImg = addChild(std::make_unique<platform::Image>(grafika::tekstura("Balon_wypadanie")));
+    balonImg = addChild(std::make_unique<platform::Image>(tekstura("Balon_wypadanie")));
     klipWypadania = klip(*this, "Robot_wypadanie_", 30, -93.4f, 160);
     klipWypadania->setLoop(false);
     klipWypadania->stop();

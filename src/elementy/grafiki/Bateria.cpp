@@ -1,6 +1,6 @@
 #include "elementy/grafiki/Bateria.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "managers/ManagerZyc.h"
 
 #include <algorithm>

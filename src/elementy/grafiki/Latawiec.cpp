@@ -3,7 +3,8 @@
 #include "core/Plansza.h"
 #include "platform/display/Event.h"
 #include "platform/tween/Juggler.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
+#include "math/Katy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +17,14 @@ constexpr double kNajkrotszyRuch = 0.6;
 constexpr double kOdsuniecieKotwicy = 250;      // the anchor this far left of home...
 constexpr double kPodPlansza = 50;              // ...and this far below the board
 constexpr double kWychylenieWstazki = 20;       // degrees either way
-double rad(double stopnie) { return stopnie * std::numbers::pi / 180.0; }
 }  // namespace
 
 Latawiec::Latawiec(platform::TextureRef tekstura, std::string nazwa)
     : PrzeciagalnyImage(std::move(tekstura), std::move(nazwa), KLASA) {
     setPivot(kPunktLinki[0], kPunktLinki[1]);
-    auto linka = std::make_unique<platform::Image>(::grafika::tekstura("linkaLatawca"));
+    auto linka = std::make_unique<platform::Image>(::tekstura("linkaLatawca"));
     linkaLatawca = addChild(std::move(linka));
-    auto klip = std::make_unique<platform::MovieClip>(::grafika::tekstury("wstazka_latawca_"), 18.0f);
+    auto klip = std::make_unique<platform::MovieClip>(::klatki("wstazka_latawca_"), 18.0f);
     klip->setPivot(2, 1);
     klip->setPosition(27, 39);
     wstazka = addChild(std::move(klip));
@@ -57,7 +57,7 @@ void Latawiec::animuj() {
     celX = posX + losuj(-kZasiegX, kZasiegX);
     celY = posY + losuj(-kZasiegY, kZasiegY);
     // Further left, more lean to the left: -65 to +15 degrees.
-    katCelu = rad(celX - posX - 25);
+    katCelu = Katy::naRadiany(celX - posX - 25);
     odlegloscCelu = std::hypot(celX - posX, celY - posY);
     czasRuchu = std::max(kNajkrotszyRuch, odlegloscCelu / kSzybkosc);
     tween = &platform::Juggler::main()
@@ -88,6 +88,6 @@ void Latawiec::rysujLinke() {
 void Latawiec::machajWstazka() {
     tweenWstazki = &platform::Juggler::main()
                         .tween(*wstazka, losuj(0.5, 1.0), platform::Ease::SineInOut)
-                        .rotation(static_cast<float>(rad(losuj(-kWychylenieWstazki, kWychylenieWstazki))))
+                        .rotation(static_cast<float>(Katy::naRadiany(losuj(-kWychylenieWstazki, kWychylenieWstazki))))
                         .onComplete([this] { machajWstazka(); });
 }

@@ -1,15 +1,13 @@
 #include "elementy/grafiki/PekniecieLiny.h"
 
-#include "platform/assets/AssetManager.h"
+#include "core/Tekstury.h"
 #include "platform/display/Event.h"
 #include "platform/tween/Juggler.h"
 
 #include <memory>
 
 PekniecieLiny::PekniecieLiny() {
-    platform::AssetManager* assets = platform::AssetManager::current();
-    auto clip = std::make_unique<platform::MovieClip>(
-        assets ? assets->textures(PREFIKS) : std::vector<platform::TextureRef>{}, static_cast<float>(szybkoscAnimacji));
+    auto clip = std::make_unique<platform::MovieClip>(klatki(PREFIKS), static_cast<float>(szybkoscAnimacji));
     clip->setLoop(false);
     clip->setPivot(clip->width() / 2, clip->height() / 2);
     animacja = addChild(std::move(clip));

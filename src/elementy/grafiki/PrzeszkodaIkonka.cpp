@@ -1,7 +1,7 @@
 #include "elementy/grafiki/PrzeszkodaIkonka.h"
 
 #include "core/SoundDzwiek.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "managers/SoundManager.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/particles/ParticleConfig.h"

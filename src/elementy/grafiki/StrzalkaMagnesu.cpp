@@ -1,6 +1,6 @@
 #include "elementy/grafiki/StrzalkaMagnesu.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "elementy/grafiki/OddajDoPuli.h"
 #include "platform/tween/Juggler.h"
 

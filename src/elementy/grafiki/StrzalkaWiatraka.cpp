@@ -1,6 +1,6 @@
 #include "elementy/grafiki/StrzalkaWiatraka.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "elementy/grafiki/OddajDoPuli.h"
 #include "platform/tween/Juggler.h"
 
@@ -10,7 +10,7 @@ StrzalkaWiatraka::StrzalkaWiatraka(Losowanie& losuj)
     : losowyWspolczynnik((losuj() * 20 + 90) / 100),
       odlegloscPrzelotu(300 * losowyWspolczynnik),
       czasLotu(losowyWspolczynnik) {
-    auto img = std::make_unique<platform::Image>(tekstura("strzalka_wiatraka"));
+    auto img = std::make_unique<platform::Image>(tekstura(TEKSTURA));
     img->setPivot(img->width() / 2, img->height() / 2);
     grafika = addChild(std::move(img));
     setTouchable(false);

@@ -10,6 +10,8 @@
 // back to its pool. Its length and time factor are drawn once, when it is made.
 class StrzalkaWiatraka : public platform::Sprite {
 public:
+    static constexpr const char* TEKSTURA = "strzalka_wiatraka";
+
     explicit StrzalkaWiatraka(Losowanie& losuj);
 
     // One flight from x 20.

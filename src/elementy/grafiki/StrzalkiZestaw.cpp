@@ -1,7 +1,7 @@
 #include "elementy/grafiki/StrzalkiZestaw.h"
 
 #include "Gizmaro.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "platform/display/Image.h"
 #include "platform/tween/Juggler.h"
 

@@ -7,10 +7,11 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Juggler.h"
 #include "screens/PlayScreen.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 #include "ui/PanelPrawy.h"
 #include "ui/SilaKontener.h"
 #include "ui/StartButton.h"
+#include "elementy/manual/MiejscaTekstow.h"
 
 #include <algorithm>
 #include <numbers>
@@ -28,7 +29,7 @@ using platform::Ease;
 platform::Juggler& juggler() { return platform::Juggler::main(); }
 
 std::unique_ptr<platform::MovieClip> klip(const char* prefiks, float fps, bool srodek) {
-    auto k = std::make_unique<platform::MovieClip>(grafika::tekstury(prefiks), fps);
+    auto k = std::make_unique<platform::MovieClip>(klatki(prefiks), fps);
     k->setLoop(false);  // plays through once and holds its last frame
     if (srodek) k->setPivot(k->width() / 2, k->height() / 2);
     return k;
@@ -97,12 +98,12 @@ void Manual::onDodany() {
 
 platform::Sprite* Manual::zbudujDymek(const std::string& tlo, const std::string& tekst, float tx, float ty) {
     auto dymek = std::make_unique<platform::Sprite>();
-    platform::Image* t = dymek->addChild(std::make_unique<platform::Image>(grafika::tekstura(tlo)));
+    platform::Image* t = dymek->addChild(std::make_unique<platform::Image>(tekstura(tlo)));
     dymek->setPivot(0, t->height() / 2);
     dymek->setPosition(kDymekX, kDymekY);
     dymek->setAlpha(0);
     if (!tekst.empty()) {
-        platform::Image* napis = dymek->addChild(std::make_unique<platform::Image>(grafika::tekstura(tekst)));
+        platform::Image* napis = dymek->addChild(std::make_unique<platform::Image>(tekstura(tekst)));
         napis->setPosition(tx, ty);
         napis->setTouchable(false);
     }
@@ -117,7 +118,7 @@ void Manual::zbudujGrafiki() {
     maly_ = Gizmaro::przekatnaCale <= 6;
     const std::string big = maly_ ? "_big" : "";
     auto dalej = [&](platform::Sprite& dymek, void (Manual::*akcja)()) {
-        auto b = std::make_unique<platform::Button>(grafika::tekstura("btn_next" + big));
+        auto b = std::make_unique<platform::Button>(tekstura("btn_next" + big));
         b->setPivot(b->width() / 2, b->height() / 2);
         b->setPosition(maly_ ? 290.0f : 240.0f, maly_ ? 215.0f : 172.0f);
         b->addEventListener(platform::events::triggered, [this, akcja](platform::Event&) { (this->*akcja)(); });
@@ -125,20 +126,12 @@ void Manual::zbudujGrafiki() {
     };
     dalejBtn = dalej(*zbudujDymek("Dymek1" + big, "", 0, 0), &Manual::onNext);
     dalejBtn2 = dalej(*zbudujDymek("Dymek3" + big, "", 0, 0), &Manual::onNext2);
-    struct Tekst {
-        const char* nazwa;
-        float x, y, xBig, yBig;
-    };
-    const Tekst teksty[] = {{"manual_tekst_1", 140, 80, 175, 100},
-                            {"manual_tekst_2", 144, 82, 178, 102},
-                            {"manual_tekst_3", 135, 66, 150, 80},
-                            {"manual_tekst_4", 137, 55, 165, 66}};
-    for (const Tekst& t : teksty)
+    for (const MiejsceTekstu& t : MIEJSCA_TEKSTOW)
         zbudujDymek("dymek2" + big, t.nazwa + big, maly_ ? t.xBig : t.x, maly_ ? t.yBig : t.y);
 
     addChild(std::move(czekajace_[0]));
     auto obraz = [this](const char* nazwa, float x, float y) {
-        platform::Image* o = addChild(std::make_unique<platform::Image>(grafika::tekstura(nazwa)));
+        platform::Image* o = addChild(std::make_unique<platform::Image>(tekstura(nazwa)));
         o->setPosition(x, y);
         o->setAlpha(0);
         o->setTouchable(false);

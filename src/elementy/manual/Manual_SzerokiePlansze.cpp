@@ -4,7 +4,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Juggler.h"
-#include "ui/Grafika.h"
+#include "core/Tekstury.h"
 
 #include <numbers>
 
@@ -13,11 +13,11 @@ Manual_SzerokiePlansze::Manual_SzerokiePlansze() {
     dymek->setPivot(0, 80);
     dymek->setPosition(100, 260);
     dymek->setAlpha(0);
-    dymekTlo = dymek->addChild(std::make_unique<platform::Image>(grafika::tekstura("dymek2")));
-    manual_tekst_1 = dymek->addChild(std::make_unique<platform::Image>(grafika::tekstura("manual_tekst_6")));
+    dymekTlo = dymek->addChild(std::make_unique<platform::Image>(tekstura("dymek2")));
+    manual_tekst_1 = dymek->addChild(std::make_unique<platform::Image>(tekstura("manual_tekst_6")));
     manual_tekst_1->setPosition(120, 50);
     krok1 = addChild(std::move(dymek));
-    reka_ = std::make_unique<platform::MovieClip>(grafika::tekstury("rekaDrag_"), szybkoscAnimacji);
+    reka_ = std::make_unique<platform::MovieClip>(klatki("rekaDrag_"), szybkoscAnimacji);
     reka_->setPosition(280, 70);
     reka_->setTouchable(false);
     rekaDrag = reka_.get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "elementy/Sila_Widok.h"
 #include "elementy/grafiki/StrzalkaMagnesu.h"
 #include "managers/ManagerObiektow.h"
@@ -17,6 +18,8 @@ public:
     static constexpr std::size_t PULA = 30;
 
     explicit Magnes_Widok(std::uint32_t id);
+    // The asset names it asks for.
+    static ZasobyGry zasoby();
 
     void rysujZasieg();
     void wyczyscZasieg();

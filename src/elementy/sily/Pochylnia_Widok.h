@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "elementy/Sila_Widok.h"
 
 #include <cstdint>
@@ -10,4 +11,6 @@ public:
     static constexpr const char* KLASA = "com.zembrikon.elementy.sily.Pochylnia";
 
     explicit Pochylnia_Widok(std::uint32_t id);
+    // The asset names it asks for.
+    static ZasobyGry zasoby();
 };

@@ -1,10 +1,18 @@
 #include "elementy/sily/Spowalniacz_Widok.h"
 
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "platform/tween/Juggler.h"
 
 #include <memory>
 #include <optional>
+
+namespace {
+
+constexpr const char* TEKSTURA = "Spowalniacz";
+
+}  // namespace
+
+ZasobyGry Spowalniacz_Widok::zasoby() { return {.tekstury = {TEKSTURA}, .czasteczki = {CZASTECZKI}}; }
 
 Spowalniacz_Widok::Spowalniacz_Widok(std::uint32_t id) : Sila_Widok(id) {
     auto tarcza = std::make_unique<platform::Disc>(98.0f, 0x808080);
@@ -18,6 +26,6 @@ Spowalniacz_Widok::Spowalniacz_Widok(std::uint32_t id) : Sila_Widok(id) {
         platform::Juggler::main().add(*czasteczki);
         czasteczki->emit();
     }
-    _grafika("Spowalniacz");
+    _grafika(TEKSTURA);
     grafika->setAlpha(0.95f);
 }

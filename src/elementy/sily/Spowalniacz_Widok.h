@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "elementy/Sila_Widok.h"
 #include "platform/display/Disc.h"
 #include "platform/particles/ParticleSystem.h"
@@ -15,6 +16,8 @@ public:
     static constexpr const char* CZASTECZKI = "particle-spowalniacz2";
 
     explicit Spowalniacz_Widok(std::uint32_t id);
+    // The asset names it asks for.
+    static ZasobyGry zasoby();
 
     platform::Disc* tarczaZasiegu = nullptr;
     platform::ParticleSystem* czasteczki = nullptr;  // null when its configuration is missing

@@ -1,7 +1,7 @@
 #include "elementy/sily/Wiatrak_Widok.h"
 
 #include "core/SoundDzwiek.h"
-#include "elementy/Tekstury.h"
+#include "core/Tekstury.h"
 #include "managers/SoundManager.h"
 #include "platform/display/Event.h"
 #include "platform/tween/Juggler.h"
@@ -9,6 +9,9 @@
 #include <memory>
 
 namespace {
+
+constexpr const char* KLIP_OBROTU = "wiatrak_obrot_";
+constexpr const char* KLIP_ROZMYCIA = "wiatrak_blur_";
 
 std::unique_ptr<platform::MovieClip> klip(const char* prefiks, unsigned fps) {
     auto clip = std::make_unique<platform::MovieClip>(klatki(prefiks), static_cast<float>(fps));
@@ -19,10 +22,16 @@ std::unique_ptr<platform::MovieClip> klip(const char* prefiks, unsigned fps) {
 
 }  // namespace
 
+ZasobyGry Wiatrak_Widok::zasoby() {
+    return {.tekstury = {StrzalkaWiatraka::TEKSTURA},
+            .prefiksy = {KLIP_OBROTU, KLIP_ROZMYCIA},
+            .dzwieki = {DZWIEK_STARTU, DZWIEK_PETLI}};
+}
+
 Wiatrak_Widok::Wiatrak_Widok(std::uint32_t id) : Sila_Widok(id) {
-    obrot = addChild(klip("wiatrak_obrot_", fps));
+    obrot = addChild(klip(KLIP_OBROTU, fps));
     grafika = obrot;
-    rozmycie = addChild(klip("wiatrak_blur_", fps));
+    rozmycie = addChild(klip(KLIP_ROZMYCIA, fps));
     rozmycie->setAlpha(0);
     platform::Juggler::main().add(*obrot);
     platform::Juggler::main().add(*rozmycie);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "elementy/Sila_Widok.h"
 #include "elementy/grafiki/StrzalkaWiatraka.h"
 #include "managers/ManagerObiektow.h"
@@ -21,6 +22,8 @@ public:
     static constexpr std::size_t PULA = 30;
 
     explicit Wiatrak_Widok(std::uint32_t id);
+    // The asset names it asks for.
+    static ZasobyGry zasoby();
 
     // One wind arrow.
     void update() override;

@@ -5,11 +5,19 @@
 #include "managers/DanePlansz.h"
 #include "platform/display/Event.h"
 
+namespace {
+
+constexpr const char* TEKSTURA = "komin";
+
+}  // namespace
+
+ZasobyGry Komin_Widok::zasoby() { return {.tekstury = {TEKSTURA}}; }
+
 Komin_Widok::Komin_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
                          std::int32_t)
     : Przeszkoda_Widok(id, posX, posY, kat, skala) {
     _warstwa = warstwa;
-    _grafika("komin");
+    _grafika(TEKSTURA);
     typ = "statyk";
     addEventListener(platform::events::addedToStage, [this](platform::Event&) { dodajChmureKomina(); });
 }

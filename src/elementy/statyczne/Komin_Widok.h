@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZasobyGry.h"
 #include "elementy/Przeszkoda_Widok.h"
 
 #include <cstdint>
@@ -10,6 +11,8 @@ class Komin_Widok : public Przeszkoda_Widok {
 public:
     Komin_Widok(std::int32_t id, double posX, double posY, double kat, double skala, std::uint32_t warstwa,
                 std::int32_t idObiektPowiazany = -1);
+    // The asset names it asks for.
+    static ZasobyGry zasoby();
 
     // The smoke's record, at the spawn point from this view's position, to
     // the board; once per view, and only on a board.

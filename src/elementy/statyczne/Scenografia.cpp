@@ -1,4 +1,5 @@
 #include "elementy/statyczne/Scenografia.h"
+#include "math/Katy.h"
 
 #include <cmath>
 #include <numbers>
@@ -8,7 +9,7 @@ namespace {
 using Polygony = std::vector<std::vector<cpVect>>;
 
 cpVect naLuku(cpVect srodek, double promien, double katStopnie) {
-    const double a = katStopnie / 180.0 * std::numbers::pi;
+    const double a = Katy::naRadiany(katStopnie);
     return {srodek.x + promien * std::cos(a), srodek.y + promien * std::sin(a)};
 }
 
@@ -87,7 +88,10 @@ OpisScenografii opis(std::string rodzaj, std::string tekstura, double szer, doub
     return o;
 }
 
-OpisScenografii zaczep(OpisScenografii o, Wek2 przesuniecie, std::string teksturaZaczepu = {}) {
+// An anchor or the ladder: its one hook point, the offset of the hook
+// picture at it and, unless the base's, the hook picture.
+OpisScenografii zaczep(OpisScenografii o, Wek2 punkt, Wek2 przesuniecie, std::string teksturaZaczepu = {}) {
+    o.pktZaczepu = {punkt};
     o.przesuniecieDlaGrafiki = przesuniecie;
     o.teksturaZaczepu = std::move(teksturaZaczepu);
     return o;
@@ -176,20 +180,20 @@ std::vector<OpisScenografii> zbuduj() {
     r.push_back(opis("Rura_katDlugi_2", "rura_katDlugi_2", 100, 90, lustro(rura_katDlugi(), 100), "rura_katDlugi_2"));
     r.push_back(
         zaczep(opis("Zaczep_zolty", "Zaczep_zolty", 50, 25, {{{49, 3}, {1, 3}, {1, 23}, {49, 23}}}, "zaczep_zolty"),
-               Wek2(0.5, 3)));
+               Wek2(0, -12), Wek2(0.5, 3)));
     r.push_back(zaczep(
         opis("Zaczep_czerwony", "Zaczep_czerwony", 75, 30, {{{1, 1}, {1, 29}, {74, 29}, {74, 1}}}, "zaczep_czerwony"),
-        Wek2(2, -3)));
+        Wek2(0, 18), Wek2(2, -3)));
     r.push_back(zaczep(opis("Zaczep_czerwony_maly", "Zaczep_czerwony_maly", 50, 25,
                             {{{1, 3}, {1, 22}, {49, 22}, {49, 3}}}, "zaczep czerwony maly"),
-                       Wek2(0, 0)));
+                       Wek2(-1, 18), Wek2(0, 0)));
     // Rails x 54..58 and 78..82 from y 7 to 324, the band between them from
     // y 12 to 308: one solid column.
     r.push_back(zaczep(opis("Drabina_1", "Drabina_2", 90, 325,
                             {prostokat(54, 7, 58, 12), prostokat(78, 7, 82, 12), prostokat(54, 12, 82, 160),
                              prostokat(54, 160, 82, 308), prostokat(54, 308, 58, 324), prostokat(78, 308, 82, 324)},
                             "drabina"),
-                       Wek2(0, -3), "zaczep_zolty_lina"));
+                       Wek2(25, -151), Wek2(0, -3), "zaczep_zolty_lina"));
     r.push_back(opis("Slonce", "slonce", 175, 175, slonce(175, 175, 64, 5), "slonce"));
     return r;
 }
@@ -208,4 +212,11 @@ const OpisScenografii* Scenografia::znajdz(const std::string& rodzaj) {
         }
     }
     return nullptr;
+}
+
+ZasobyGry Scenografia::zasoby(const OpisScenografii& o) {
+    ZasobyGry z;
+    z.tekstury = {o.tekstura};
+    if (!o.teksturaZaczepu.empty()) z.tekstury.push_back(o.teksturaZaczepu);
+    return z;
 }

@@ -1,7 +1,5 @@
 #include "elementy/statyczne/Scenografia_Fizyka.h"
 
-#include "elementy/PunktyZaczepu.h"
-
 
 Scenografia_Fizyka::Scenografia_Fizyka(const OpisScenografii& opis, platform::physics::Space&,
                                        SimulationWorker* simulationWorker, int id, double posX, double posY, double kat,
@@ -13,7 +11,7 @@ Scenografia_Fizyka::Scenografia_Fizyka(const OpisScenografii& opis, platform::ph
     polygony = opis.polygony;
     nazwa = opis.nazwa;
     typ = "statyk";
-    ustawPunktyZaczepu(PunktyZaczepu::rodzaju(opis.rodzaj));
+    if (!opis.pktZaczepu.empty()) ustawPunktyZaczepu(opis.pktZaczepu);
     wysrodkujPolygony();
     skalujPolygony();
     utworzCialo(platform::physics::BodyType::Static);

@@ -1,7 +1,5 @@
 #include "platform/display/Texture.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -73,39 +71,20 @@ std::optional<std::uint8_t> Texture::alphaAt(float x, float y) const {
     return row[sx * 4 + 3];  // RGBA32: alpha is the fourth byte in memory
 }
 
-namespace {
-
-std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-}
-
-}  // namespace
-
-TextureRef textureFromPng(SDL_Renderer* renderer, std::string_view bytes, float scale, const std::string& name,
-                          int maxSidePx) {
-    // Signature, then the IHDR chunk: length, type, width, height.
-    static constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.size() < 24 || bytes.size() > (1u << 30) || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR") {
-        std::fprintf(stderr, "picture %s: not a PNG file\n", name.c_str());
+TextureRef textureFromPixels(SDL_Renderer* renderer, const Pixels& pixels, float scale, const std::string& name) {
+    if (!renderer || pixels.width < 1 || pixels.height < 1 || pixels.bytes() != pixels.pitch() * pixels.height) {
+        std::fprintf(stderr, "texture %s: no renderer or no pixels\n", name.c_str());
         return nullptr;
     }
-    const std::uint32_t w = bigEndian32(bytes, 16), h = bigEndian32(bytes, 20);
-    if (w == 0 || h == 0 || w > static_cast<std::uint32_t>(maxSidePx) || h > static_cast<std::uint32_t>(maxSidePx)) {
-        std::fprintf(stderr, "picture %s: %u x %u pixels is outside 1..%d a side\n", name.c_str(), w, h, maxSidePx);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), static_cast<int>(pixels.pitch())) != 0) {
+        std::fprintf(stderr, "texture %s: %s\n", name.c_str(), SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!surface) {
-        std::fprintf(stderr, "picture %s: %s\n", name.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    std::shared_ptr<TexturePage> page = TexturePage::fromSurface(renderer, surface, scale, name);
-    SDL_FreeSurface(surface);
-    return page ? Texture::whole(std::move(page), name) : nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return Texture::whole(std::make_shared<TexturePage>(texture, nullptr, scale), name);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/Pixels.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -68,11 +70,9 @@ struct Texture {
 
 using TextureRef = std::shared_ptr<const Texture>;
 
-// A texture of its own page from the bytes of a PNG file, at `scale` pixels
-// per stage unit. Null, with a line on stderr, for bytes that are not a PNG
-// and for a picture wider or taller than maxSidePx (checked in the header,
-// before anything is decoded). `renderer` may be null (CPU pixels only).
-TextureRef textureFromPng(SDL_Renderer* renderer, std::string_view bytes, float scale, const std::string& name,
-                          int maxSidePx = 2048);
+// A texture of its own page made from CPU pixels at `scale` pixels per stage
+// unit, keeping no copy of them: the pixels may go once it exists. Null, with
+// a line on stderr, without a renderer or when the upload fails.
+TextureRef textureFromPixels(SDL_Renderer* renderer, const Pixels& pixels, float scale, const std::string& name);
 
 }  // namespace platform

@@ -1,18 +1,17 @@
 #include "platform/net/HttpClient.h"
 
-#include "platform/app/MainThreadQueue.h"
-
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
+#include <mutex>
 #include <set>
 
 namespace platform {
 
-// State that outlives the client for results already posted: they find it
-// gone, or find their request no longer pending, and drop themselves.
+// What the main thread and the transfers share: a result finds its request
+// no longer pending when it was cancelled, and drops itself.
 struct HttpClient::Shared {
     std::set<RequestId> pending;  // main thread only
     std::mutex mutex;
@@ -63,31 +62,31 @@ void initialiseCurlOnce() {
 
 HttpClient::HttpClient() : HttpClient(Limits{}) {}
 
-HttpClient::HttpClient(Limits limits) : limits_(limits), shared_(std::make_shared<Shared>()) {
-    initialiseCurlOnce();
-    thread_ = std::thread([this] { run(); });
-}
+HttpClient::HttpClient(Limits limits) : limits_(limits), shared_(std::make_shared<Shared>()) { initialiseCurlOnce(); }
 
-HttpClient::~HttpClient() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        queue_.clear();
-    }
-    shared_->stopping = true;
-    wake_.notify_all();
-    thread_.join();
-}
+HttpClient::~HttpClient() { shared_->stopping = true; }
 
 HttpClient::RequestId HttpClient::get(const std::string& url, Callback done) {
-    RequestId id;
-    {
-        std::lock_guard lock(mutex_);
-        id = ++lastId_;
-        queue_.push_back(Job{id, url, std::move(done)});
-    }
+    const RequestId id = ++lastId_;
     shared_->pending.insert(id);
-    wake_.notify_one();
+    transfers_.post([this, id, url, done = std::move(done)]() -> std::function<void()> {
+        Shared& shared = *shared_;
+        if (!shared.isCancelled(id)) {
+            HttpResponse response = fetch(id, url);
+            if (!shared.stopping)
+                return [&shared, id, done, response = std::move(response)] {
+                    if (shared.pending.erase(id) == 0) {  // cancelled after it finished
+                        std::lock_guard lock(shared.mutex);
+                        shared.cancelled.erase(id);
+                        return;
+                    }
+                    if (done) done(response);
+                };
+        }
+        std::lock_guard lock(shared.mutex);
+        shared.cancelled.erase(id);
+        return {};
+    });
     return id;
 }
 
@@ -97,50 +96,14 @@ void HttpClient::cancel(RequestId id) {
     shared_->cancelled.insert(id);
 }
 
-void HttpClient::run() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) return;
-            job = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        if (shared_->isCancelled(job.id)) {
-            std::lock_guard lock(shared_->mutex);
-            shared_->cancelled.erase(job.id);
-            continue;
-        }
-        HttpResponse response = fetch(job);
-        {
-            std::lock_guard lock(shared_->mutex);
-            shared_->cancelled.erase(job.id);
-        }
-        if (shared_->stopping) return;
-        std::weak_ptr<Shared> weak = shared_;
-        MainThreadQueue::instance().post(
-            [weak, id = job.id, done = std::move(job.done), response = std::move(response)] {
-                std::shared_ptr<Shared> shared = weak.lock();
-                if (!shared) return;  // client gone
-                if (shared->pending.erase(id) == 0) {  // cancelled after it finished
-                    std::lock_guard lock(shared->mutex);
-                    shared->cancelled.erase(id);
-                    return;
-                }
-                if (done) done(response);
-            });
-    }
-}
-
-HttpResponse HttpClient::fetch(const Job& job) {
+HttpResponse HttpClient::fetch(RequestId id, const std::string& url) {
     HttpResponse response;
     // curl would guess a scheme for a bare host name; only explicit
     // http and https addresses are fetched.
-    std::string scheme = job.url.substr(0, job.url.find("://"));
+    std::string scheme = url.substr(0, url.find("://"));
     std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (job.url.find("://") == std::string::npos || (scheme != "http" && scheme != "https")) {
-        response.error = "not an http or https address: " + job.url;
+    if (url.find("://") == std::string::npos || (scheme != "http" && scheme != "https")) {
+        response.error = "not an http or https address: " + url;
         return response;
     }
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
@@ -151,11 +114,11 @@ HttpResponse HttpClient::fetch(const Job& job) {
     Transfer transfer;
     transfer.maxBytes = limits_.maxBytes;
     Shared* shared = shared_.get();
-    transfer.aborted = [shared, id = job.id] { return shared->stopping.load() || shared->isCancelled(id); };
+    transfer.aborted = [shared, id] { return shared->stopping.load() || shared->isCancelled(id); };
     char errorText[CURL_ERROR_SIZE] = {};
 
     CURL* e = easy.get();
-    curl_easy_setopt(e, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

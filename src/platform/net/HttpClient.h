@@ -1,14 +1,12 @@
 #pragma once
 
-#include <condition_variable>
+#include "platform/app/BackgroundTasks.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace platform {
 
@@ -53,24 +51,15 @@ public:
     const Limits& limits() const { return limits_; }
 
 private:
-    struct Job {
-        RequestId id;
-        std::string url;
-        Callback done;
-    };
     struct Shared;
 
-    void run();
-    HttpResponse fetch(const Job& job);
+    HttpResponse fetch(RequestId id, const std::string& url);
 
     Limits limits_;
     std::shared_ptr<Shared> shared_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> queue_;
-    bool stopping_ = false;
     RequestId lastId_ = 0;
-    std::thread thread_;
+    // Last, so gone first: the transfer in progress stops before anything it uses.
+    BackgroundTasks transfers_;
 };
 
 }  // namespace platform
