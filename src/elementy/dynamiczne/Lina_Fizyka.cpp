@@ -72,7 +72,7 @@ void Lina_Fizyka::dodajJointy(const UkladLiny& uklad, Space& space, double min, 
 
 void Lina_Fizyka::sluchajZerwan(Space& space) {
     raportuje = true;
-    space.addBreakListener([this](Joint& joint) { onZerwanie(joint); });
+    sluchaczZerwania = space.addBreakListener([this](Joint& joint) { onZerwanie(joint); });
 }
 
 void Lina_Fizyka::onZerwanie(Joint& joint) {

@@ -47,6 +47,10 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+        // SIGINT and SIGTERM end a headless run at once, as they end any
+        // program; SDL would turn them into a quit event, heard only after
+        // the frame in hand, however long it takes.
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
         Clock::replace(std::make_unique<ManualClock>());
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
