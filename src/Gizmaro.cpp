@@ -121,6 +121,7 @@ Gizmaro::Gizmaro(platform::Application& app, Ustawienia ustawienia) : app_(app),
     g.trybWorkera = ustawienia_.trybWorkera;
     g.katalogAssetow = ustawienia_.katalogAssetow;
     g.renderer = app_.renderer();
+    g.budzetLadowania = ustawienia_.budzetLadowania.value_or(app_.headless() ? 0.0 : kBudzetLadowania);
     auto* game = static_cast<Game*>(app_.stage().addChildAt(std::make_unique<Game>(std::move(g)), 0));
     game_ = game->handle<Game>();
     game->addEventListener(platform::events::enterFrame, [this](platform::Event&) {

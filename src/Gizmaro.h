@@ -29,6 +29,9 @@ public:
     struct Ustawienia {
         std::filesystem::path katalogAssetow;  // empty: the default asset folder
         platform::Worker::Mode trybWorkera = platform::Worker::Mode::Thread;
+        // Seconds of loading work per frame; unset: kBudzetLadowania in a
+        // window, one file a frame headless (its frames repeat run to run).
+        std::optional<double> budzetLadowania;
     };
 
     static constexpr const char* kZamknijAplikacje = "zamknijAplikacje";
@@ -71,6 +74,8 @@ public:
     static constexpr double kDomyslnaPrzekatna = 15.0;
     // Seconds within which a deactivate after the back key counts as leaving.
     static constexpr double kCzasNaWyjscie = 1.0;
+    // Seconds of loading work a frame of a window takes at most, about.
+    static constexpr double kBudzetLadowania = 0.008;
 
     // Visible window in layout units (whole numbers) and in stage units.
     static double szerOkna;

@@ -15,8 +15,9 @@ public:
     static platform::AssetManager* assetManager() { return manager_.get(); }
     // False (and a line on stderr) when the asset folder is missing.
     static bool init(const std::filesystem::path& root, SDL_Renderer* renderer);
-    // Loads the next file; the share loaded so far, 0..1.
-    static double krok();
+    // Loads files for `budzet` seconds of work (0: the next file alone); the
+    // share loaded so far, 0..1.
+    static double krok(double budzet = 0);
     static bool zaladowane();
     static void zwolnij();
 

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 int Game::nrStrony = 1;
 unsigned Game::_set = 0;
@@ -42,6 +43,13 @@ Game::Game(Ustawienia ustawienia) : ustawienia_(std::move(ustawienia)) {
     platform::Store::setWriteFailureHandler([gra = handle<Game>()](const platform::Store&, const std::string&) {
         if (Game* g = gra.get()) g->pokazKomunikatZapisu(kNieZapisano);
     });
+    // What a player would miss: progress, energy and the coins adverts gave.
+    platform::Store::setReadFailureHandler(
+        [gra = handle<Game>()](const platform::Store& store, const std::filesystem::path& zachowany) {
+            const std::string& n = store.name();
+            if (n != "planszeDane" && n != "lifes" && n != ManagerDodatkowychMonet::STORE) return;
+            if (Game* g = gra.get()) g->pokazKomunikatOdczytu(zachowany);
+        });
     // Nothing goes out before the player has accepted the privacy policy.
     if (ManagerRozszerzen::zgodaNaPrywatnosc()) {
         ManagerRozszerzen::instance().init();
@@ -53,6 +61,7 @@ Game::Game(Ustawienia ustawienia) : ustawienia_(std::move(ustawienia)) {
 
 Game::~Game() {
     platform::Store::setWriteFailureHandler({});
+    platform::Store::setReadFailureHandler({});
     zatrzymajWorkera();
     // Pooled level buttons hold textures and this game: they end with it,
     // and so do the services started for it.
@@ -109,13 +118,15 @@ void Game::start() {
     backButton_ = addChild(std::make_unique<BackButton>(*this));
     ustawBackButton();
     zmienEkran(WELCOME_SCREEN);
+    if (czekajacyKomunikat_) pokazKomunikat(*std::exchange(czekajacyKomunikat_, std::nullopt));
     if (platform::Store::directory().empty()) pokazKomunikatZapisu(kBezFolderu);
     wlaczMuzyke();
     czasStartu_ = platform::Clock::current().frameSeconds();
 }
 
 void Game::klatka() {
-    if (!graUruchomiona && ustawienia_.ladujAssety && Assets::assetManager()) postepLadowania(Assets::krok());
+    if (!graUruchomiona && ustawienia_.ladujAssety && Assets::assetManager())
+        postepLadowania(Assets::krok(ustawienia_.budzetLadowania));
     if (workerKomunikator_) workerKomunikator_->odbierzWiadomosci();
     if (IScreen* e = aktualnyEkran()) e->update();
     if (czasStartu_ && platform::Clock::current().frameSeconds() - *czasStartu_ >= kOpoznienieUslug) {
@@ -202,6 +213,29 @@ void Game::ulozPonownie() {
 void Game::pokazKomunikatZapisu(const std::string& tekst) {
     if (komunikatPokazany_) return;
     komunikatPokazany_ = true;
+    pokazKomunikat(tekst);
+}
+
+void Game::pokazKomunikatOdczytu(const std::filesystem::path& zachowany) {
+    if (komunikatOdczytuPokazany_) return;
+    komunikatOdczytuPokazany_ = true;
+    pokazKomunikat(tekstOdczytu(zachowany));
+}
+
+std::string Game::tekstOdczytu(const std::filesystem::path& zachowany) {
+    if (zachowany.empty()) return "Saved progress could not be read; the game goes on without it.";
+    // Kept beside the saves it comes from; the name alone fits the slip.
+    return "Saved progress could not be read. Old file kept as\n" + zachowany.filename().string();
+}
+
+void Game::pokazKomunikat(const std::string& tekst) {
+    if (!kontenerEkranow_) {
+        // Above the screens, which come later in the start-up.
+        czekajacyKomunikat_ = tekst;
+        return;
+    }
+    if (OknoKomunikatu* stary = komunikat_.get()) stary->zamknij();
+    pokazaneKomunikaty_.push_back(tekst);
     komunikat_ = addChild(std::make_unique<OknoKomunikatu>(tekst))->handle<OknoKomunikatu>();
 }
 

@@ -57,6 +57,9 @@ public:
         bool ladujAssety = true;
         std::filesystem::path katalogAssetow;  // empty: the default asset folder
         SDL_Renderer* renderer = nullptr;
+        // Seconds of loading work per frame; 0: one file a frame, so that
+        // frames repeat from run to run.
+        double budzetLadowania = 0;
     };
 
     explicit Game(Ustawienia ustawienia);
@@ -76,7 +79,14 @@ public:
     // A notice about saving above everything, once per run: the first one
     // stands, later ones are left out (their lines on stderr stay).
     void pokazKomunikatZapisu(const std::string& tekst);
+    // The notice that saved progress, energy or coins could not be read and
+    // where the old file is kept, once per run; one that comes before the
+    // screens waits for them.
+    void pokazKomunikatOdczytu(const std::filesystem::path& zachowany);
+    static std::string tekstOdczytu(const std::filesystem::path& zachowany);
     OknoKomunikatu* komunikat() const { return komunikat_.get(); }
+    // Every notice shown in this run, in order.
+    const std::vector<std::string>& pokazaneKomunikaty() const { return pokazaneKomunikaty_; }
     void ustawPasekLadowania(double p);
     // A loading report: widens the bar; the first report of 1 starts the game.
     void postepLadowania(double p);
@@ -128,8 +138,14 @@ private:
     std::unique_ptr<WorkerKomunikator> workerKomunikator_;
     std::optional<double> czasStartu_;
     bool uslugiUruchomione_ = false;
+    // Shows `tekst` at once, in place of a notice still up, or once the screens are there.
+    void pokazKomunikat(const std::string& tekst);
+
     platform::Handle<OknoKomunikatu> komunikat_;
     bool komunikatPokazany_ = false;
+    bool komunikatOdczytuPokazany_ = false;
+    std::optional<std::string> czekajacyKomunikat_;
+    std::vector<std::string> pokazaneKomunikaty_;
     bool rozszerzeniaUruchomione_ = false;  // the social-network events
     bool czekaNaZgode_ = false;             // the outside services wait for the privacy answer
     platform::Handle<OknoNewsy> oknoNewsy_;

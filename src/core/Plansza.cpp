@@ -5,6 +5,7 @@
 #include "core/NotificationCenter.h"
 #include "core/WorkerKomunikator.h"
 #include "core/ZapisOdczyt.h"
+#include "elementy/KontrolaPrzeszkod.h"
 #include "elementy/Przeszkoda_Widok.h"
 #include "elementy/RejestrWidokow.h"
 #include "elementy/Sila_Widok.h"
@@ -16,9 +17,7 @@
 #include "elementy/grafiki/PrzeszkodaIkonka.h"
 #include "elementy/grafiki/Serce.h"
 #include "elementy/grafiki/StrzalkiZestaw.h"
-#include "elementy/RejestrKlas.h"
 #include "elementy/statyczne/Dolek.h"
-#include "elementy/statyczne/Komin.h"
 #include "interfaces/IDodatek.h"
 #include "interfaces/IOdbijajacaSila.h"
 #include "interfaces/IWlascicielLin.h"
@@ -126,10 +125,16 @@ bool Plansza::wiekszaNizOkno() const { return szer > Gizmaro::szerOkna || wys > 
 void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
     DanePlanszy* rekord = numer >= 1 ? ManagerPlansz::dane(set, numer) : nullptr;
     if (!rekord) {
-        std::fprintf(stderr, "board: set %u has no board %u; nothing loaded\n", set, numer);
+        std::fprintf(stderr, "%s is not in the catalogue; nothing loaded\n", ManagerPlansz::nazwaPlanszy(set, numer).c_str());
         return;
     }
-    if (odrzucDymy(*rekord, set, numer)) return;
+    // The worker's own check of the records it will get: a board it would
+    // build only in part is not built on either side.
+    const auto odrzucone = KontrolaPrzeszkod::sprawdz(Rekordy::jakPoPrzeslaniu(rekordyPrzeszkod(*rekord)));
+    if (!odrzucone.empty()) {
+        odrzucPlansze(set, numer, odrzucone.front().powod);
+        return;
+    }
     TroublesWindow::instance().licznikProb = 0;
     if (ekran_.pauseBtn) ekran_.pauseBtn->setVisible(false);
     if (ekran_.startBtn) {
@@ -170,11 +175,7 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
     const std::string blad = powiazPrzeszkody();
     dodajOgniwa();
     if (!blad.empty()) {
-        // Nothing of it reaches the worker; the player sees an empty board.
-        std::fprintf(stderr, "board %u/%u refused: %s\n", set, numer, blad.c_str());
-        wyczyscPlansze();
-        dane = nullptr;
-        if (ekran_.startBtn) ekran_.startBtn->setVisible(false);
+        odrzucPlansze(set, numer, blad);
         return;
     }
     // Sent once the views are tied, so a refused board never reaches the worker.
@@ -191,18 +192,15 @@ void Plansza::wczytajPlansze(unsigned set, unsigned numer) {
     odswiezWidocznoscDynamicznych();
 }
 
-bool Plansza::odrzucDymy(const DanePlanszy& rekord, unsigned set, unsigned numer) const {
-    const std::string komin = RejestrKlas<int>::normalizuj(Komin::KLASA);
-    for (const DanePrzeszkody& p : rekord.przeszkody) {
-        if (RejestrKlas<int>::normalizuj(p.klasa) != komin || Komin::idDymu(p.id)) continue;
-        std::fprintf(stderr,
-                     "board: set %u board %u: chimney id %d gives its smoke an id (id x 100000) that is 0 or does not "
-                     "fit 32 bits; the board is not loaded\n",
-                     set, numer, p.id);
-        return true;
-    }
-    return false;
+void Plansza::odrzucPlansze(unsigned set, unsigned numer, const std::string& powod) {
+    // Nothing of it reaches the worker; the player sees an empty board.
+    std::fprintf(stderr, "%s refused: %s\n", ManagerPlansz::nazwaPlanszy(set, numer).c_str(), powod.c_str());
+    wyczyscPlansze();
+    dane = nullptr;
+    if (ekran_.startBtn) ekran_.startBtn->setVisible(false);
 }
+
+std::string Plansza::nazwa() const { return ManagerPlansz::nazwaPlanszy(nrSetu, nrPlanszy); }
 
 std::vector<RekordPrzeszkody> Plansza::rekordyPrzeszkod(const DanePlanszy& plansza) {
     std::vector<RekordPrzeszkody> rekordy;
@@ -247,12 +245,12 @@ void Plansza::utworzPrzeszkode(const DanePrzeszkody& rekord, bool bezWarstwy) {
             Rekordy::jakWRekordzie(rekord.posRot), rekord.skala,
             static_cast<std::uint32_t>(std::max(0, rekord.warstwa)), rekord.idObiektPowiazany.value_or(0));
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "board: element %d skipped: %s\n", rekord.id, e.what());
+        std::fprintf(stderr, "%s: element %d skipped: %s\n", nazwa().c_str(), rekord.id, e.what());
         return;
     }
     widok->setScale(static_cast<float>(rekord.skala));
     if (przeszkody.count(rekord.id))
-        std::fprintf(stderr, "board: element id %d appears twice; the later one is kept\n", rekord.id);
+        std::fprintf(stderr, "%s: element id %d appears twice; the later one is kept\n", nazwa().c_str(), rekord.id);
     Przeszkoda_Widok* w = widok.get();
     if (rekord.id == 0) pilka = dynamic_cast<Pilka_Widok*>(w);
     przeszkody[rekord.id] = w;
@@ -282,7 +280,7 @@ void Plansza::utworzGrafiki() {
         try {
             o = RejestrWidokow::instance().grafiki.znajdz(klasa)(tekstura(g.nazwa), g.nazwa);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "board: picture %s skipped: %s\n", g.nazwa.c_str(), e.what());
+            std::fprintf(stderr, "%s: picture %s skipped: %s\n", nazwa().c_str(), g.nazwa.c_str(), e.what());
             continue;
         }
         auto* obraz = dynamic_cast<PrzeciagalnyImage*>(o.get());
@@ -350,12 +348,7 @@ std::string Plansza::powiazPrzeszkody() {
     for (Przeszkoda_Widok* w : widoki) {
         if (w->getIdObiektPowiazany() <= 0) continue;
         auto partner = przeszkody.find(w->getIdObiektPowiazany());
-        if (partner == przeszkody.end()) {
-            if (w->wisiNaPartnerze())
-                return "element " + std::to_string(w->id) + " hangs from element " +
-                       std::to_string(w->getIdObiektPowiazany()) + ", which is not on the board";
-            continue;
-        }
+        if (partner == przeszkody.end()) continue;  // what must hang was refused before
         try {
             w->powiazObiekty(partner->second);
         } catch (const std::exception& e) {
@@ -380,7 +373,7 @@ void Plansza::dodajOgniwo(std::int32_t id, Przeszkoda_Widok& oczko) {
 void Plansza::dodajOgniwa() {
     for (const auto& [id, w] : ogniwa) {
         if (przeszkody.count(id) && przeszkody[id] != w)
-            std::fprintf(stderr, "board: link id %d is also an element id\n", id);
+            std::fprintf(stderr, "%s: link id %d is also an element id\n", nazwa().c_str(), id);
         przeszkody[id] = w;
     }
 }
@@ -389,7 +382,7 @@ void Plansza::utworzDodatki() {
     if (!dane->dodatki) return;
     for (const DaneDodatku& d : *dane->dodatki) {
         if (!RejestrWidokow::instance().grafiki.ma(d.klasa)) {
-            std::fprintf(stderr, "board: extra %s is not available\n", d.klasa.c_str());
+            std::fprintf(stderr, "%s: extra %s is not available\n", nazwa().c_str(), d.klasa.c_str());
             continue;
         }
         platform::DisplayObject* dodatek =
@@ -413,7 +406,7 @@ void Plansza::utworzDolek() {
 void Plansza::utworzIkonki() {
     for (const DanePrzeszkodyIkonki& d : dane->przeszkodyIkonki) {
         if (!RejestrWidokow::instance().grafiki.ma(d.klasa)) {
-            std::fprintf(stderr, "board: pick-up %s is not available\n", d.klasa.c_str());
+            std::fprintf(stderr, "%s: pick-up %s is not available\n", nazwa().c_str(), d.klasa.c_str());
             continue;
         }
         std::unique_ptr<platform::DisplayObject> o = RejestrWidokow::instance().grafiki.znajdz(d.klasa)(nullptr, "");
@@ -773,7 +766,7 @@ bool Plansza::dodajSile(const std::string& klasa, double x, double y) {
     try {
         widok = RejestrWidokow::instance().utworzSile(klasa, id);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "board: force not placed: %s\n", e.what());
+        std::fprintf(stderr, "%s: force not placed: %s\n", nazwa().c_str(), e.what());
         return false;
     }
     widok->setPosition(static_cast<float>(x - this->x()), static_cast<float>(y - this->y()));

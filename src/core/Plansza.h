@@ -226,7 +226,10 @@ private:
     void przywrocZniszczone();
     bool zdjety(const Przeszkoda_Widok* widok) const;
     // A chimney whose smoke id would not fit, named on stderr; none: false.
-    bool odrzucDymy(const DanePlanszy& rekord, unsigned set, unsigned numer) const;
+    // One line naming the board and why, then an empty board without Start.
+    void odrzucPlansze(unsigned set, unsigned numer, const std::string& powod);
+    // "set S board B" of the board loaded, for messages.
+    std::string nazwa() const override;
     void cofnijPrzeszkody();
     void poCofnieciu();
     void pokazDynamiczne();

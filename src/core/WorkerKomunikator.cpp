@@ -48,7 +48,10 @@ void WorkerKomunikator::wyslij(int code, std::initializer_list<double> values) {
 }
 
 void WorkerKomunikator::wyslijRekord(int code) {
-    if (code == MessageType::BUILD_BOARD) porzucZalegle();
+    if (code == MessageType::BUILD_BOARD) {
+        porzucZalegle();
+        bladZgloszony_ = false;
+    }
     mainToWorker_message_->sendRecord(code, positionBytes_);
 }
 
@@ -62,6 +65,11 @@ void WorkerKomunikator::onChannelMessage(platform::Message& m) {
     if (m.code == MessageType::ERROR) ++bledy_;
     // Up to and including the last answer owed to what is over, every report is its.
     const bool zalegly = zalegle_ > 0;
+    if (m.code == MessageType::ERROR && plansza_ && !zalegly && !bladZgloszony_) {
+        // The first of a build is said, naming the board; the rest are counted.
+        bladZgloszony_ = true;
+        std::fprintf(stderr, "%s: the simulation reports: %s\n", plansza_->nazwa().c_str(), m.text.c_str());
+    }
     if ((m.code == MessageType::POSITIONS || m.code == MessageType::RESET_DONE) && oczekiwane_ > 0) {
         --oczekiwane_;
         if (zalegle_ > 0) --zalegle_;
@@ -96,7 +104,7 @@ void WorkerKomunikator::onChannelMessage(platform::Message& m) {
                 break;  // ERROR, FPS and the start-up marks are dropped
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "worker link: report %d not applied: %s\n", m.code, e.what());
+        std::fprintf(stderr, "%s: worker report %d not applied: %s\n", plansza->nazwa().c_str(), m.code, e.what());
     }
 }
 

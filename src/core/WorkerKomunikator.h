@@ -71,6 +71,7 @@ private:
     IOdbiorcaWorkera* plansza_ = nullptr;
     int bledy_ = 0;
     int zerwania_ = 0;
+    bool bladZgloszony_ = false;  // the first ERROR since the last build was said
     // Answers the worker still owes; the first zalegle_ of them to arrive
     // belong to what porzucZalegle ended (zalegle_ <= oczekiwane_).
     int oczekiwane_ = 0;

@@ -51,9 +51,6 @@ public:
     virtual void pokaz() {}
     virtual void resetElementowPowiazanych() {}
     virtual void powiazObiekty(Przeszkoda_Widok* partner) { obiektPowiazany = partner; }
-    // A kind that cannot stand without the partner its record names: a board
-    // that names a partner it does not hold is refused.
-    virtual bool wisiNaPartnerze() const { return false; }
     // Hook point `nr`; throws std::out_of_range naming the element when it
     // has no such point.
     Wek2 punktZaczepu(std::size_t nr) const;

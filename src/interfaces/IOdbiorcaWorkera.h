@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What the board does with the worker's reports. The board implements it and
 // attaches itself to the link while it is shown.
 class IOdbiorcaWorkera {
@@ -18,4 +20,6 @@ public:
     // znajdzSile (id) and, when it finds a spring, its odbij.
     virtual void odbijSprezyne(int id) = 0;
     virtual void resetujPlansze() = 0;
+    // How messages about its reports name it ("set S board B").
+    virtual std::string nazwa() const = 0;
 };

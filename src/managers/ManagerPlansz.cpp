@@ -135,7 +135,7 @@ DaneGrafiki grafika(const pugi::xml_node& g, Czytnik& c) {
 }
 
 DanePlanszy plansza(const pugi::xml_node& node, std::size_t nrSetu, std::size_t nrPlanszy) {
-    Czytnik c("set " + std::to_string(nrSetu) + " board " + std::to_string(nrPlanszy));
+    Czytnik c(ManagerPlansz::nazwaPlanszy(static_cast<unsigned>(nrSetu), static_cast<unsigned>(nrPlanszy + 1)));
     DanePlanszy d;
     d.nrSetu = c.naturalna(node, "nrSetu");
     d.nrPlanszy = c.naturalna(node, "nrPlanszy");
@@ -252,6 +252,10 @@ bool ManagerPlansz::wczytajKatalog(const std::string& xml) {
     return true;
 }
 
+std::string ManagerPlansz::nazwaPlanszy(unsigned set, unsigned plansza) {
+    return "set " + std::to_string(set) + " board " + std::to_string(plansza);
+}
+
 bool ManagerPlansz::scalDodatki(const std::string& xml) {
     pugi::xml_document doc;
     if (!parsuj(doc, xml, "planszeDodatki")) return false;
@@ -266,7 +270,8 @@ void ManagerPlansz::scalDodatki(const pugi::xml_document& doc) {
         unsigned nr = c.naturalna(node, "nrPlanszy");
         DanePlanszy* d = planszaOdZera(set, nr);
         if (!d) {
-            std::fprintf(stderr, "planszeDodatki: set %u has no board %u; its extras are skipped\n", set, nr);
+            std::fprintf(stderr, "planszeDodatki: %s is not in the catalogue; its extras are skipped\n",
+                         nazwaPlanszy(set, nr + 1).c_str());
             continue;
         }
         std::vector<DaneDodatku> dodatki;

@@ -30,6 +30,9 @@ public:
     static void scalDodatki(const pugi::xml_document& dodatki);
 
     static DanePlanszy* dane(unsigned set, unsigned plansza);  // plansza 1-based
+    // How every message names a board: "set S board B", B 1-based as the
+    // player sees it.
+    static std::string nazwaPlanszy(unsigned set, unsigned plansza);
     static const DaneSetu* daneSetu(unsigned set);
     static bool czyDostepna(unsigned set, unsigned plansza);  // plansza 1-based
     static bool dostepny(unsigned set);

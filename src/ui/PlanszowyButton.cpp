@@ -4,6 +4,7 @@
 #include "interfaces/IOdbiorcaWorkera.h"
 #include "interfaces/IWczytywaniePlanszy.h"
 #include "core/Tekstury.h"
+#include "managers/ManagerPlansz.h"
 #include "math/Katy.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ void PlanszowyButton::wczytajPlansze() {
     IScreen* ekran = g->aktualnyEkran();
     auto* plansza = ekran ? dynamic_cast<IWczytywaniePlanszy*>(ekran->plansza()) : nullptr;
     if (!plansza) {
-        std::fprintf(stderr, "level button: no board to load set %u, board %u on\n", set, nr);
+        std::fprintf(stderr, "level button: no screen to load %s on\n", ManagerPlansz::nazwaPlanszy(set, nr).c_str());
         return;
     }
     plansza->wczytajPlansze(set, nr);

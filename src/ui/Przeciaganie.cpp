@@ -24,8 +24,8 @@ std::unique_ptr<SmartImage> obraz(const std::string& nazwa) {
 }  // namespace
 
 Przeciaganie::Przeciaganie() {
-    const std::string big = Gizmaro::przekatnaCale <= 6 ? "_big" : "";
-    zbuduj(obraz("przeciaganie_obracanie" + big), obraz("przeciaganie_obracanieHitArea" + big));
+    const bool big = Gizmaro::przekatnaCale <= 6;
+    zbuduj(obraz(OBRAZY[big ? 2 : 0]), obraz(OBRAZY[big ? 3 : 1]));
 }
 
 Przeciaganie::Przeciaganie(std::unique_ptr<SmartImage> g, std::unique_ptr<SmartImage> o) {

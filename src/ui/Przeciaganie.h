@@ -5,6 +5,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
 
+#include <array>
+
 class IPlanszaPaneli;
 class PanelPrawy;
 class Sila_Widok;
@@ -17,6 +19,11 @@ class SmartImage;
 class Przeciaganie : public platform::Sprite {
 public:
     static constexpr int PROG_ALFA = 64;
+    // The ring's pictures and their hit areas, for screens over and up to 6
+    // inches; their pixels are kept when the art is loaded.
+    static constexpr std::array<const char*, 4> OBRAZY = {"przeciaganie_obracanie", "przeciaganie_obracanieHitArea",
+                                                          "przeciaganie_obracanie_big",
+                                                          "przeciaganie_obracanieHitArea_big"};
 
     Przeciaganie();
     // With the two pictures given (the ring and its never drawn hit area).

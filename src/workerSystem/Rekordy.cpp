@@ -71,6 +71,14 @@ void Rekordy::czytajPrzeszkody(platform::ByteBuffer& bufor, std::vector<RekordPr
     }
 }
 
+std::vector<RekordPrzeszkody> Rekordy::jakPoPrzeslaniu(std::span<const RekordPrzeszkody> przeszkody) {
+    platform::ByteBuffer bufor;
+    zapiszPrzeszkody(bufor, przeszkody);
+    std::vector<RekordPrzeszkody> przeczytane;
+    czytajPrzeszkody(bufor, przeczytane);
+    return przeczytane;
+}
+
 void Rekordy::zapiszSile(platform::ByteBuffer& bufor, std::int32_t id, std::string_view klasa, double x, double y) {
     bufor.clear();
     bufor.writeShort(id);

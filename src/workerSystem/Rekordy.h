@@ -44,6 +44,9 @@ public:
 
     static void zapiszPrzeszkody(platform::ByteBuffer& bufor, std::span<const RekordPrzeszkody> przeszkody);
     static void czytajPrzeszkody(platform::ByteBuffer& bufor, std::vector<RekordPrzeszkody>& przeszkody);
+    // The records as the worker reads them from BUILD_BOARD (ids cut to 16
+    // bits, reals rounded to floats).
+    static std::vector<RekordPrzeszkody> jakPoPrzeslaniu(std::span<const RekordPrzeszkody> przeszkody);
 
     static void zapiszSile(platform::ByteBuffer& bufor, std::int32_t id, std::string_view klasa, double x, double y);
     static RekordSily czytajSile(platform::ByteBuffer& bufor);

@@ -1,5 +1,6 @@
 #include "workerSystem/ScenaFizyki.h"
 
+#include "elementy/KontrolaPrzeszkod.h"
 #include "elementy/RejestrFizyki.h"
 #include "elementy/dynamiczne/Pilka_Fizyka.h"
 #include "math/Konwersja.h"
@@ -32,8 +33,10 @@ double ScenaFizyki::wartoscBezwzgledna(double v) { return Konwersja::wartoscBezw
 
 void ScenaFizyki::nowaPrzestrzen() {
     auto nowa = std::make_unique<Space>(grawitacja, SOLVER);
-    nowa->setContactListener(typKolizji, typKolizji, [this](Body& a, Body& b) { onKolizja(a, b); });
+    Space::Subscription kontakty =
+        nowa->setContactListener(typKolizji, typKolizji, [this](Body& a, Body& b) { onKolizja(a, b); });
     space_ = std::move(nowa);  // the old space takes everything out as it goes
+    sluchaczKolizji_ = std::move(kontakty);
     space_->add(kotwica_);
 }
 
@@ -48,8 +51,15 @@ void ScenaFizyki::wyczyscScene() {
 }
 
 void ScenaFizyki::utworzElementy(const std::vector<RekordPrzeszkody>& rekordy) {
-    for (const RekordPrzeszkody& rekord : rekordy) {
-        utworzPrzeszkode(rekord);
+    // The main side's check of the same records: what it would refuse is left out.
+    const std::vector<KontrolaPrzeszkod::Odrzucona> odrzucone = KontrolaPrzeszkod::sprawdz(rekordy);
+    auto nastepna = odrzucone.begin();
+    for (std::size_t i = 0; i < rekordy.size(); ++i) {
+        if (nastepna != odrzucone.end() && nastepna->indeks == i) {
+            simulationWorker_.sendError((nastepna++)->powod);
+            continue;
+        }
+        utworzPrzeszkode(rekordy[i]);
     }
     powiazPrzeszkody();
     space_->order(porzadek_);

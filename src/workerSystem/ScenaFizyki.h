@@ -92,5 +92,6 @@ private:
     platform::physics::Body kotwica_;
     // How the space was filled when the board was built, then at each START.
     platform::physics::Space::Order porzadek_;
-    std::unique_ptr<platform::physics::Space> space_;  // last: goes first, detaching every body
+    std::unique_ptr<platform::physics::Space> space_;  // goes before the bodies, detaching every one
+    platform::physics::Space::Subscription sluchaczKolizji_;  // onKolizja on the space of now
 };

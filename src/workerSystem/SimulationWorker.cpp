@@ -142,16 +142,6 @@ void SimulationWorker::zbudujPlansze(platform::Message& m) {
 void SimulationWorker::czytajPrzeszkody() {
     Rekordy::czytajPrzeszkody(positionBytes(), przeszkody_);
     positionBytes().clear();
-    // A record the engine could not take is left out, with ERROR; the rest of the board is built.
-    std::erase_if(przeszkody_, [this](const RekordPrzeszkody& r) {
-        try {
-            Rekordy::sprawdz(r);
-            return false;
-        } catch (const std::invalid_argument& e) {
-            sendError(e.what());
-            return true;
-        }
-    });
 }
 
 void SimulationWorker::dodajSila(platform::Message& m) {

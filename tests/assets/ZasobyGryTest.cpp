@@ -104,9 +104,12 @@ TEST(ZasobyGry, EveryKindAsksOnlyForDeclaredNames) {
 
     for (const std::string& klasa : testsupport::rodzajeGry(rejestr.przeszkody, RejestrWidokow::SUFIKS)) {
         SCOPED_TRACE(klasa);
-        // The partner: a crate with two hook points, below and to the right.
-        Przeszkoda_Widok* partner = plansza->addChild(
-            rejestr.utworzPrzeszkode("com.zembrikon.elementy.dynamiczne::Tnt", 2, 460, 420, 0, 1, 0, -1));
+        // The partner, below and to the right: a crate with two hook points, or
+        // a hook (three) for the short beam, whose first joint holds the third.
+        const bool trzeciPunkt = klasa.find("Belka_stalowa_krotka") != std::string::npos;
+        Przeszkoda_Widok* partner = plansza->addChild(rejestr.utworzPrzeszkode(
+            trzeciPunkt ? "com.zembrikon.elementy.dynamiczne::Hak" : "com.zembrikon.elementy.dynamiczne::Tnt", 2, 460,
+            420, 0, 1, 0, -1));
         Przeszkoda_Widok* widok = plansza->addChild(rejestr.utworzPrzeszkode(klasa, 1, 400, 200, 0, 1, 0, 2));
         if (widok->getIdObiektPowiazany() > 0) widok->powiazObiekty(partner);
         widok->wlaczZaczep();

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -389,6 +391,29 @@ TEST_F(Desktop, ASaveThatFailsShowsOneNotice) {
     EXPECT_EQ(game()->komunikat(), notice) << "once per run";
     frames(static_cast<int>((OknoKomunikatu::kCzasPokazu + OknoKomunikatu::kCzasZnikania) * 60) + 5);
     EXPECT_EQ(game()->komunikat(), nullptr);
+}
+
+// Progress that cannot be read at start and energy that cannot be read a
+// second later: one notice for the run, above the screens, naming where the
+// first file was kept.
+TEST_F(Desktop, AnUnreadableSaveShowsOneNoticeAboveTheScreens) {
+    std::ofstream(dir / "planszeDane.json") << "{\"planszeDane\": [";
+    std::ofstream(dir / "lifes.json") << "not json";
+    testing::internal::CaptureStderr();
+    start();
+    frames(90);
+    testing::internal::GetCapturedStderr();
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".corrupt") kept.push_back(e.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 2u);
+    ASSERT_TRUE(kept[1].starts_with("planszeDane."));
+    OknoKomunikatu* notice = game()->komunikat();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->tekstTxt->text(), "Saved progress could not be read. Old file kept as\n" + kept[1]);
+    EXPECT_EQ(game()->pokazaneKomunikaty().size(), 1u) << "once per run";
+    EXPECT_EQ(game()->childIndex(notice), game()->numChildren() - 1) << "above the screens and the back button";
 }
 
 TEST_F(Desktop, NoPreferenceFolderIsSaidAndNothingIsSaved) {

@@ -145,7 +145,7 @@ TEST_F(PlanszaPrzeszkody, ASmokeIdThatWouldNotFitRefusesTheBoard) {
     testing::internal::CaptureStderr();
     p->wczytajPlansze(0, 2);
     const std::string bledy = testing::internal::GetCapturedStderr();
-    EXPECT_NE(bledy.find("set 0 board 2: chimney id 21475"), std::string::npos) << bledy;
+    EXPECT_NE(bledy.find("set 0 board 2 refused: element 21475: chimney id 21475"), std::string::npos) << bledy;
     EXPECT_EQ(p->dane, nullptr);
     EXPECT_TRUE(p->przeszkody.empty());
     EXPECT_EQ(p->warstwaPrzeszkod->numChildren(), 0);

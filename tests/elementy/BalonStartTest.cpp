@@ -32,9 +32,15 @@ protected:
     }
 };
 
-// The hero's drawn centre in a texture: the middle of its opaque pixels.
+// The hero's drawn centre in a texture of the game's art at its scale: the
+// middle of its opaque pixels (read from the art itself, since the game keeps
+// no pixels of it).
 platform::Point srodekRysunku(const std::string& tekstura) {
-    platform::SurfacePtr s = platform::AssetManager::current()->pixels(tekstura);
+    const platform::AssetManager& gry = *platform::AssetManager::current();
+    auto art = platform::AssetManager::create(gry.textureScale(), gry.root(), nullptr);
+    if (!art) return {-1, -1};
+    art->loadAll();
+    platform::SurfacePtr s = art->pixels(tekstura);
     if (!s) return {-1, -1};
     int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
     for (int y = 0; y < s->h; ++y)
@@ -45,7 +51,7 @@ platform::Point srodekRysunku(const std::string& tekstura) {
                 x1 = std::max(x1, x);
                 y1 = std::max(y1, y);
             }
-    const float k = platform::AssetManager::current()->textureScale();
+    const float k = gry.textureScale();
     return {(x0 + x1 + 1) / 2.0f / k, (y0 + y1 + 1) / 2.0f / k};
 }
 

@@ -130,9 +130,9 @@ TEST_F(LinyNaPlanszy, ABoardWithARopeThatCannotBeTiedIsRefusedWithOneMessage) {
         unsigned nr;
         const char* blad;
     } przypadki[] = {
-        {2, "board 0/2 refused: element 3: element 4 has no hook point 1 (it has 1)"},
-        {3, "board 0/3 refused: element 5: link id 5000 is also the id of element 5000"},
-        {4, "board 0/4 refused: element 3: link id 3000 is already a link of another rope"},
+        {2, "set 0 board 2 refused: element 3: element 4 has no hook point 1 (it has 1)"},
+        {3, "set 0 board 3 refused: element 5: link id 5000 is also the id of element 5000"},
+        {4, "set 0 board 4 refused: element 3: link id 3000 is already a link of another rope"},
     };
     graj(1);
     for (const auto& c : przypadki) {

@@ -111,7 +111,7 @@ TEST_F(NosicieleNaPlanszy, AParachuteWhosePartnerLacksASecondHookPointIsRefused)
     testing::internal::CaptureStderr();
     Plansza& p = graj(2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "board 0/2 refused: element 3: Spadochron 3 ties its ropes to hook points 0 to 1 of element 4, which has "
+              "set 0 board 2 refused: element 3: Spadochron 3 ties its ropes to hook points 0 to 1 of element 4, which has "
               "1\n");
     EXPECT_TRUE(p.przeszkody.empty());
     EXPECT_EQ(p.komunikator()->positionBytes().length(), 0u);

@@ -428,9 +428,9 @@ TEST_F(WiszaceNaPlanszy, ABoardWhoseBeamOrHookCannotHangIsRefusedWithOneMessage)
         unsigned nr;
         const char* blad;
     } przypadki[] = {
-        {2, "board 0/2 refused: element 2: element 1 has no hook point 1 (it has 1)"},
-        {3, "board 0/3 refused: element 2 hangs from element 9, which is not on the board"},
-        {4, "board 0/4 refused: element 2 hangs from element 7, which is not on the board"},
+        {2, "set 0 board 2 refused: element 2: element 1 has no hook point 1 (it has 1)"},
+        {3, "set 0 board 3 refused: element 2 hangs from element 9, which is not on the board"},
+        {4, "set 0 board 4 refused: element 2 hangs from element 7, which is not on the board"},
     };
     graj(1);
     for (const auto& c : przypadki) {

@@ -97,8 +97,9 @@ TEST_F(ManagerPlanszTest, ExtrasGoToTheBoardsTheyNameOnly) {
     EXPECT_EQ((*board(0, 3).dodatki)[0].klasa, "com.zembrikon.elementy.manual::Manual_SzerokiePlansze");
     EXPECT_FALSE(board(0, 2).dodatki.has_value());
     EXPECT_FALSE(board(1, 1).dodatki.has_value());
-    // Board 11 of set 0 is not in this catalogue: reported, not indexed.
-    EXPECT_NE(extrasLog.find("board 11"), std::string::npos) << extrasLog;
+    // Board 12 of set 0 (0-based 11 in the extras file) is not in this
+    // catalogue: reported by the number the player sees, not indexed.
+    EXPECT_NE(extrasLog.find("set 0 board 12 is not in the catalogue"), std::string::npos) << extrasLog;
 }
 
 TEST_F(ManagerPlanszTest, QueriesOutsideTheCatalogueGiveNothing) {
@@ -185,7 +186,7 @@ TEST(ManagerPlanszLoad, AnUnreadableNumberReadsZeroAndIsReported) {
     EXPECT_EQ(ManagerPlansz::dane(0, 1)->szer, 640);
     // An id no 16-bit record can carry: the element is left out.
     EXPECT_TRUE(ManagerPlansz::dane(0, 1)->przeszkody.empty());
-    EXPECT_NE(said.find("set 0 board 0: <plansza wys=\"4,5\">"), std::string::npos) << said;
+    EXPECT_NE(said.find("set 0 board 1: <plansza wys=\"4,5\">"), std::string::npos) << said;
     EXPECT_NE(said.find("out of range"), std::string::npos) << said;
 }
 

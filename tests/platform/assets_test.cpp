@@ -165,9 +165,16 @@ TEST(AssetManagerAtlas, SequencesByPrefixAreSortedByNameAcrossPages) {
     EXPECT_EQ(lone->frameHeight, 3);
 }
 
-TEST(AssetManagerAtlas, PagesAreUploadedWhenARendererIsGiven) {
+// Uploaded, a page keeps only its texture; the pictures named at creation
+// keep their pixels, copied out before the page's went.
+TEST(AssetManagerAtlas, WithARendererOnlyTheNamedPicturesKeepTheirPixels) {
     TempFolder root;
     writePng(root.path() / "x1" / "Back_btn.png", 6, 4, {{{0, 0, 6, 4}, 0x3366ffff}});
+    writePng(root.path() / "x1" / "atlas0.png", 16, 8, {{{1, 1, 3, 3}, 0xff0000ff}, {{8, 0, 8, 8}, 0x00ff00ff}});
+    writeText(root.path() / "x1" / "atlas0.xml",
+              "<TextureAtlas><SubTexture name=\"Ring\" x=\"1\" y=\"1\" width=\"3\" height=\"3\" frameX=\"-1\" "
+              "frameY=\"-1\" frameWidth=\"5\" frameHeight=\"5\"/>"
+              "<SubTexture name=\"Other\" x=\"8\" y=\"0\" width=\"8\" height=\"8\"/></TextureAtlas>");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("assets", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -177,14 +184,33 @@ TEST(AssetManagerAtlas, PagesAreUploadedWhenARendererIsGiven) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     {
-        auto assets = AssetManager::create(1.0f, root.path(), renderer);
+        auto assets = AssetManager::create(1.0f, root.path(), renderer, {"Ring", "Back_btn"});
         ASSERT_TRUE(assets);
         assets->loadAll();
-        platform::TextureRef button = assets->texture("Back_btn");
+        for (const char* name : {"Back_btn", "Ring", "Other"}) {
+            SCOPED_TRACE(name);
+            platform::TextureRef t = assets->texture(name);
+            ASSERT_TRUE(t);
+            EXPECT_NE(t->page->sdl(), nullptr);
+            EXPECT_EQ(t->page->pixels(), nullptr) << "the page keeps only its texture";
+        }
+        platform::SurfacePtr ring = assets->pixels("Ring");
+        ASSERT_TRUE(ring);
+        EXPECT_EQ(ring->w, 5);
+        EXPECT_EQ(ring->h, 5);
+        EXPECT_EQ(alphaOf(ring.get(), 0, 0), 0) << "the trimmed margin";
+        EXPECT_EQ(alphaOf(ring.get(), 1, 1), 255);
+        EXPECT_EQ(alphaOf(ring.get(), 3, 3), 255);
+        EXPECT_EQ(alphaOf(ring.get(), 4, 4), 0);
+        platform::SurfacePtr button = assets->pixels("Back_btn");
         ASSERT_TRUE(button);
-        EXPECT_NE(button->page->sdl(), nullptr);
-        EXPECT_NE(button->page->pixels(), nullptr);  // kept for hit tests
-        EXPECT_EQ(button->page->widthPx(), 6);
+        EXPECT_EQ(button->w, 6);
+        EXPECT_EQ(alphaOf(button.get(), 5, 3), 255);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(assets->pixels("Other"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Other"), std::string::npos) << err;
+        EXPECT_EQ(assets->missingNames(), std::vector<std::string>{"Other"});
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
@@ -219,12 +245,17 @@ TEST(AssetManagerMissing, EachNameIsLoggedOnceAndListedInOrder) {
     EXPECT_EQ(nope, 1u) << err;
 }
 
+// One file of each data folder: an XML, raw bytes, a particle configuration, a font.
+void writeDataFiles(const fs::path& root) {
+    writeText(root / "xmls" / "planszeDodatki.xml", "<root><plansza nrSetu=\"0\"/></root>");
+    writeText(root / "xmls" / "appData.txt", "0a1B");
+    writeText(root / "particles" / "stars.pex", "<particleEmitterConfig><maxParticles value=\"5\"/></particleEmitterConfig>");
+    writeText(root / "fonts" / "Lobster.otf", "font");
+}
+
 TEST(AssetManagerLoading, DataFoldersByStemWithProgressAcrossSteps) {
     TempFolder root;
-    writeText(root.path() / "xmls" / "planszeDodatki.xml", "<root><plansza nrSetu=\"0\"/></root>");
-    writeText(root.path() / "xmls" / "appData.txt", "0a1B");
-    writeText(root.path() / "particles" / "stars.pex", "<particleEmitterConfig><maxParticles value=\"5\"/></particleEmitterConfig>");
-    writeText(root.path() / "fonts" / "Lobster.otf", "font");
+    writeDataFiles(root.path());
     writePng(root.path() / "x1" / "Back_btn.png", 4, 4);
 
     auto assets = AssetManager::create(1.0f, root.path(), nullptr);
@@ -256,6 +287,36 @@ TEST(AssetManagerLoading, DataFoldersByStemWithProgressAcrossSteps) {
     EXPECT_EQ(stars->child("particleEmitterConfig").child("maxParticles").attribute("value").as_int(), 5);
     EXPECT_EQ(assets->fontPath("Lobster"), root.path() / "fonts" / "Lobster.otf");
     EXPECT_TRUE(assets->texture("Back_btn"));
+}
+
+// A budget takes as many files as fit, and an atlas page only as the first
+// of a call: with a generous budget, the data files in one call, then one
+// call per page; what is loaded is what one file a step loads.
+TEST(AssetManagerRealThread, ABudgetTakesTheDataFilesTogetherAndEachPageAlone) {
+    TempFolder root;
+    writeDataFiles(root.path());
+    writeText(root.path() / "particles" / "b.pex", "<particleEmitterConfig/>");
+    writePng(root.path() / "x1" / "atlas0.png", 512, 512);
+    writeText(root.path() / "x1" / "atlas0.xml",
+              "<TextureAtlas><SubTexture name=\"A\" x=\"0\" y=\"0\" width=\"4\" height=\"4\"/></TextureAtlas>");
+    writePng(root.path() / "x1" / "Lone.png", 256, 256);
+
+    auto assets = AssetManager::create(1.0f, root.path(), nullptr);
+    ASSERT_TRUE(assets);
+    const double generous = 30.0;
+    EXPECT_TRUE(assets->loadFor(generous));
+    EXPECT_FLOAT_EQ(assets->progress(), 5.0f / 7.0f);
+    EXPECT_TRUE(assets->xml("planszeDodatki") && assets->bytes("appData") && assets->particleConfig("b"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(assets->texture("A")) << "the page waits for a call of its own";
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(assets->loadFor(generous));
+    EXPECT_FLOAT_EQ(assets->progress(), 6.0f / 7.0f);
+    EXPECT_FALSE(assets->loadFor(generous));
+    EXPECT_TRUE(assets->loaded());
+    EXPECT_TRUE(assets->texture("A"));
+    EXPECT_TRUE(assets->texture("Lone"));
+    EXPECT_FALSE(assets->loadFor(generous)) << "nothing left";
 }
 
 TEST(AssetManagerErrors, CorruptFilesAreNamedAndLeftOutTheRestLoads) {

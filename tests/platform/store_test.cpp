@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -117,6 +121,84 @@ TEST_F(StoreTest, AnUnreadableFileIsKeptAndTheStoreStartsEmpty) {
         EXPECT_EQ(Store::open("lifes").get("life"), 60);
         EXPECT_EQ(corruptCopies("lifes"), kept);
     }
+}
+
+// A store file that is not a regular file of at most 1 MiB is never read:
+// opening the store neither blocks on a FIFO nor drains a device; the file
+// is set aside as it is (a FIFO stays a FIFO, a link a link), the store
+// starts empty, one line says so and the read-failure handler hears of it
+// once, with where the file went. The next write makes a regular file.
+TEST_F(StoreTest, AnOddFileIsSetAsideUnread) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& file);
+        fs::file_type keptAs;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"a link to a device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, fs::file_type::symlink},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, fs::file_type::directory},
+        {"a 2 MiB file", [](const fs::path& f) { std::ofstream(f) << "{\"life\": \"" << std::string(2 << 20, 'x') << "\"}"; },
+         fs::file_type::regular},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        c.make(dir / "lifes.json");
+        std::vector<fs::path> told;
+        Store::setReadFailureHandler([&](const Store& s, const fs::path& kept) {
+            EXPECT_EQ(s.name(), "lifes");
+            told.push_back(kept);
+        });
+        testing::internal::CaptureStderr();
+        Store& store = Store::open("lifes");
+        const std::string said = testing::internal::GetCapturedStderr();
+        Store::setReadFailureHandler({});
+        EXPECT_TRUE(store.data().empty());
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].parent_path(), dir);
+        EXPECT_EQ(fs::symlink_status(told[0]).type(), c.keptAs);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "lifes.json")));
+        store.set("life", 60);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(fs::symlink_status(dir / "lifes.json").type(), fs::file_type::regular);
+    }
+}
+
+// An entry nested deeper than 64 containers (the store's own object counted)
+// is left out at load, the file kept in a copy first and the handler told;
+// every other entry, one exactly 64 deep included, is read. Nothing deeper
+// can be set, so copying and writing a store never recurse past 64.
+TEST_F(StoreTest, AnEntryNestedTooDeepIsLeftOutAndTheRestKept) {
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    writeFile("lifes.json", "{\"life\": 40, \"deep\": " + nested(100000) + ", \"edge\": " + nested(63) +
+                                ", \"over\": " + nested(64) + "}");
+    int told = 0;
+    Store::setReadFailureHandler([&](const Store&, const std::filesystem::path& kept) {
+        ++told;
+        EXPECT_FALSE(kept.empty());
+    });
+    testing::internal::CaptureStderr();
+    Store& store = Store::open("lifes");
+    const std::string said = testing::internal::GetCapturedStderr();
+    Store::setReadFailureHandler({});
+    EXPECT_EQ(store.get("life"), 40);
+    EXPECT_FALSE(store.has("deep"));
+    EXPECT_FALSE(store.has("over"));
+    ASSERT_TRUE(store.has("edge"));
+    EXPECT_EQ(told, 1) << "one copy for the whole file";
+    EXPECT_NE(said.find("deeper than 64"), std::string::npos) << said;
+    ASSERT_EQ(corruptCopies("lifes").size(), 1u);
+
+    json value = json::array();
+    for (int i = 0; i < 63; ++i) value = json::array({value});
+    EXPECT_THROW(store.set("over", value), std::invalid_argument);
+    EXPECT_NO_THROW(store.set("edge", value[0]));
+    ASSERT_TRUE(store.flush());
+    restart();
+    EXPECT_TRUE(Store::open("lifes").has("edge"));
 }
 
 // Without a preference folder nothing is written anywhere, the working

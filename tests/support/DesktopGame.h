@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace testsupport {
 
@@ -51,7 +52,17 @@ protected:
 
     // A returning player (no first-run questions, notch mode as `notch`)
     // unless `pierwszyRaz`; `dpi` > 0 replaces the density the system reports.
+    // Runs until the deferred start-up services have started.
     void start(int W = 960, int H = 540, bool pierwszyRaz = false, float dpi = 0, bool notch = false) {
+        make(W, H, pierwszyRaz, dpi, notch);
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 600 && !(game() && game()->uslugiUruchomione()); ++i) app->runFrame();
+        ASSERT_TRUE(game() && game()->uslugiUruchomione());
+    }
+    // The window and the game as start() makes them, before their first frame;
+    // `budzetLadowania` as Gizmaro::Ustawienia has it.
+    void make(int W = 960, int H = 540, bool pierwszyRaz = false, float dpi = 0, bool notch = false,
+              std::optional<double> budzetLadowania = std::nullopt) {
         if (!pierwszyRaz)
             std::ofstream(dir / "privacypolicy.json")
                 << R"({"privacypolicyYES": true, "notchYES": )" << (notch ? "true" : "false") << "}";
@@ -66,9 +77,8 @@ protected:
         Gizmaro::Ustawienia u;
         u.katalogAssetow = assets();
         u.trybWorkera = platform::Worker::Mode::Inline;
+        u.budzetLadowania = budzetLadowania;
         gizmaro = std::make_unique<Gizmaro>(*app, std::move(u));
-        for (int i = 0; i < 600 && !(game() && game()->uslugiUruchomione()); ++i) app->runFrame();
-        ASSERT_TRUE(game() && game()->uslugiUruchomione());
     }
     static std::filesystem::path assets() { return std::filesystem::path(GIZMARO_BUILD_DIR) / "assets"; }
     Game* game() const { return gizmaro ? gizmaro->game() : nullptr; }
@@ -96,19 +106,22 @@ protected:
         push(e);
         frames(1);
     }
-    // The mouse pressed and released at a point in stage units, a frame apart.
-    void click(platform::Point stage) {
+    // The left mouse button pressed (SDL_MOUSEBUTTONDOWN) or released at a
+    // point in stage units, then a frame.
+    void mouseButton(Uint32 type, platform::Point stage) {
         const platform::Point px = app->stage().stageToWindow().apply(stage);
         SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
+        e.type = type;
         e.button.button = SDL_BUTTON_LEFT;
         e.button.x = static_cast<int>(px.x);
         e.button.y = static_cast<int>(px.y);
         push(e);
         frames(1);
-        e.type = SDL_MOUSEBUTTONUP;
-        push(e);
-        frames(1);
+    }
+    // The mouse pressed and released at a point in stage units, a frame apart.
+    void click(platform::Point stage) {
+        mouseButton(SDL_MOUSEBUTTONDOWN, stage);
+        mouseButton(SDL_MOUSEBUTTONUP, stage);
     }
     // The mouse pressed at `from`, moved to `to` in four steps, released there.
     void drag(platform::Point from, platform::Point to) {

@@ -19,7 +19,7 @@ inline std::filesystem::path folderZdjec(const std::string& folder) {
     return dir;
 }
 
-// Draws one frame and writes it as a PNG; false when it could not be read or written.
+// Runs one frame and writes what the window shows as a PNG; false when it could not be read or written.
 inline bool zdjecieKlatki(platform::Application& app, const std::filesystem::path& png) {
     bool ok = false;
     app.setAfterDraw([&] {

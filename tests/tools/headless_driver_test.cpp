@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -136,4 +138,39 @@ TEST(HeadlessDriver, TheReportParsesWhateverTheStoresHold) {
     const nlohmann::json report = testsupport::readJson(dir / "r.json");
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["stores"]["troublesWindow"], (nlohmann::json{{"unreadable", true}}));
+}
+
+// SIGTERM ends a headless run at once, as it ends any program: SDL would turn
+// it into a quit event, heard only once the frame in hand is over, which on a
+// board whose frames take seconds is minutes later.
+TEST(HeadlessDriver, TerminatingARunEndsIt) {
+    const TempDir temp("term");
+    fs::create_directories(temp.path / "stores");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (chdir(temp.path.c_str()) != 0) _exit(127);
+        std::freopen("/dev/null", "w", stderr);
+        const std::string driver = std::string(GIZMARO_BUILD_DIR) + "/gizmaro-headless";
+        execl(driver.c_str(), driver.c_str(), "--size", "160x96", "--store-dir", "stores", "--frames", "1000000",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The game holds its store folder's lock once it runs, SDL set up before.
+    for (int i = 0; i < 400 && !fs::exists(temp.path / "stores" / ".lock"); ++i) usleep(50000);
+    ASSERT_TRUE(fs::exists(temp.path / "stores" / ".lock"));
+    usleep(200000);
+    kill(pid, SIGTERM);
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 400 && done == 0; ++i) {
+        done = waitpid(pid, &status, WNOHANG);
+        if (done == 0) usleep(50000);
+    }
+    if (done == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the run went on after SIGTERM";
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
 }

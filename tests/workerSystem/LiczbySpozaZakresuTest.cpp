@@ -141,7 +141,7 @@ TEST(LiczbySpozaZakresu, CatalogueValuesPastFloatRangeLeaveTheElementOut) {
         testing::internal::CaptureStderr();
         ASSERT_TRUE(ManagerPlansz::wczytajKatalog(xml));
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("set 0 board 1"), std::string::npos) << said;
+        EXPECT_NE(said.find("set 0 board 2"), std::string::npos) << said;
         EXPECT_NE(said.find(std::string(c.atrybut) + "=\"" + c.wartosc + "\""), std::string::npos) << said;
         EXPECT_NE(said.find("left out"), std::string::npos) << said;
 

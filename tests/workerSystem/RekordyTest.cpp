@@ -157,6 +157,7 @@ struct Zapis : IOdbiorcaWorkera {
     }
     void odbijSprezyne(int id) override { wywolania.push_back("sprezyna " + std::to_string(id)); }
     void resetujPlansze() override { wywolania.push_back("reset"); }
+    std::string nazwa() const override { return "set 0 board 1"; }
 };
 
 }  // namespace

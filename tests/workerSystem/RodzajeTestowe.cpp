@@ -130,7 +130,7 @@ public:
                                                     cpvzero, 40, 40);
         joint_->setBreakForce(1.0);  // far below the weight it carries
         space.add(*joint_);
-        space.addBreakListener([this](platform::physics::Joint& j) {
+        sluchacz_ = space.addBreakListener([this](platform::physics::Joint& j) {
             if (&j == joint_.get()) {
                 simulationWorker->sendToMain(MessageType::JOINT_BROKEN, {double(id), -1, double(id)});
             }
@@ -139,6 +139,7 @@ public:
 
 private:
     std::unique_ptr<platform::physics::Joint> joint_;
+    platform::physics::Space::Subscription sluchacz_;
 };
 
 class ZleWiazanie : public Skrzynka {

@@ -26,6 +26,7 @@ struct Plansza : IOdbiorcaWorkera {
     void usunJointsa(int, int, int) override {}
     void odbijSprezyne(int) override {}
     void resetujPlansze() override { ++resety; }
+    std::string nazwa() const override { return "set 0 board 1"; }
 };
 
 template <class Done>

@@ -106,7 +106,8 @@ void BoardOptions::everyFrame(platform::Application& app) {
             const auto set = static_cast<unsigned>(set_), board = static_cast<unsigned>(board_);
             // Only open boards have a level button.
             if (!ManagerPlansz::czyDostepna(set, board)) {
-                std::fprintf(stderr, "gizmaro-headless: --play: board %u of set %u is not open\n", board, set);
+                std::fprintf(stderr, "gizmaro-headless: --play: %s is not open\n",
+                             ManagerPlansz::nazwaPlanszy(set, board).c_str());
                 driver_.fail(2);
                 return;
             }

@@ -6,7 +6,6 @@
 #include "platform/store/Store.h"
 
 #include <cstdlib>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -36,13 +35,16 @@ GameHook::GameHook(HeadlessDriver& driver) : driver_(driver) {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(storeDir_, ec)) {
             if (entry.path().extension() != ".json") continue;
-            std::ifstream in(entry.path());
-            nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
-            // A file that does not parse is reported as such, never as a discarded value.
-            if (parsed.is_discarded()) parsed = {{"unreadable", true}};
-            stores[entry.path().stem().string()] = std::move(parsed);
+            // Read as the game reads it: a FIFO, a huge or a deep file is no hang or crash here either.
+            platform::Store::FileContents contents = platform::Store::readFile(entry.path());
+            stores[entry.path().stem().string()] =
+                contents.data ? std::move(*contents.data) : nlohmann::json{{"unreadable", true}};
         }
         return stores;
+    });
+    driver_.setReportField("notices", [this]() -> nlohmann::json {
+        Game* game = gizmaro_ ? gizmaro_->game() : nullptr;
+        return game ? nlohmann::json(game->pokazaneKomunikaty()) : nlohmann::json::array();
     });
 }
 

@@ -24,14 +24,6 @@ using platform::TouchPhase;
 namespace {
 constexpr long dragFrames = 5;  // a drag: began, four moves, ended
 constexpr int maxWindowSide = 16384;
-
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const double pos = q * (v.size() - 1);
-    const size_t lo = static_cast<size_t>(std::floor(pos)), hi = static_cast<size_t>(std::ceil(pos));
-    return v[lo] + (v[hi] - v[lo]) * (pos - lo);
-}
 }  // namespace
 
 bool HeadlessDriver::toLong(const std::string& text, long& out) {
@@ -165,8 +157,8 @@ HeadlessDriver::HeadlessDriver() {
     setReportField("peak_rss_kb", [] { return peakResidentKb(); });
     setReportField("rss_kb_at", [this] { return rssAt_; });
     setReportField("peak_rss_kb_at", [this] { return peakRssAt_; });
-    setReportField("frame_ms_median", [this] { return percentile(frameMs_, 0.5); });
-    setReportField("frame_ms_p99", [this] { return percentile(frameMs_, 0.99); });
+    setReportField("frame_ms_median", [this] { return frameMs_.quantile(0.5); });
+    setReportField("frame_ms_p99", [this] { return frameMs_.quantile(0.99); });
 }
 
 void HeadlessDriver::addOption(const std::string& name, int argCount, const std::string& valuesHelp,
@@ -268,14 +260,13 @@ int HeadlessDriver::run(const std::function<void(Application&)>& setup, const st
     // The window's close button ends no headless run early.
     app.addEventListener(platform::appevents::close, [](platform::Event&) {});
     frameMs_.clear();
-    frameMs_.reserve(static_cast<size_t>(std::min(frames_, 1L << 16)));
     long frame = 1;
     for (; frame <= frames_; ++frame) {
         const auto began = std::chrono::steady_clock::now();
         auto [from, to] = actions_.equal_range(frame);
         for (auto it = from; it != to; ++it) it->second(app);
         const bool more = app.runFrame();
-        if (keepFrameTimes_) frameMs_.push_back(app.lastFrameMillis());
+        if (keepFrameTimes_) frameMs_.add(app.lastFrameMillis());
         for (const auto& action : afterFrame_) action();
         if (!more) break;
         // Real time for what runs outside the frames (network answers); the game's clock is unchanged.

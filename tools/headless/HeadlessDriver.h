@@ -1,5 +1,6 @@
 #pragma once
 
+#include "headless/FrameTimes.h"
 #include "platform/app/Application.h"
 
 #include <nlohmann/json.hpp>
@@ -82,7 +83,7 @@ private:
     long rssAt_ = 0, peakRssAt_ = 0;  // at the frame --rss-at names
     long frameMinMs_ = 0;  // --frame-ms: real time a frame lasts at least
     std::string storeDir_, assetsDir_, reportPath_;
-    std::vector<double> frameMs_;
+    FrameTimes frameMs_;
     std::vector<std::string> pendingShots_;  // to write after this frame is drawn
     bool failed_ = false;
     bool keepFrameTimes_ = true;

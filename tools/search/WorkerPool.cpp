@@ -3,6 +3,7 @@
 #include "headless/BoardOptions.h"
 #include "headless/GameHook.h"
 #include "headless/HeadlessDriver.h"
+#include "managers/ManagerPlansz.h"
 #include "search/SolutionFile.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ WorkerPool::WorkerPool(const Options& o) {
         }
     }
     if (children_.empty())
-        std::fprintf(stderr, "gizmaro-search: no game could load board %u of set %u\n", o.board, o.set);
+        std::fprintf(stderr, "gizmaro-search: no game could load %s\n", ManagerPlansz::nazwaPlanszy(o.set, o.board).c_str());
 }
 
 WorkerPool::~WorkerPool() {

@@ -30,6 +30,9 @@ void Belka_Widok::powiazObiekty(Przeszkoda_Widok* partner) {
         punktZaczepu(nr);
         partner->punktZaczepu(nr);
     }
+    // The point the twin's first joint holds, so that both halves refuse a
+    // partner without it alike.
+    partner->punktZaczepu(opis.zaczepPartneraJointu1);
     platform::Sprite& warstwa = plansza->warstwaLinPlanszy();
     lacznik1 = dodajLacznik(warstwa, *partner, 0);
     lacznik2 = dodajLacznik(warstwa, *partner, 1);

@@ -18,9 +18,9 @@ public:
                 std::uint32_t warstwa, std::int32_t idObiektPowiazany);
 
     // Lays both cables out from the start poses; throws std::out_of_range
-    // when the partner lacks hook point 0 or 1.
+    // when the partner lacks hook point 0 or 1, or the one its twin's first
+    // joint holds.
     void powiazObiekty(Przeszkoda_Widok* partner) override;
-    bool wisiNaPartnerze() const override { return true; }
     // Both cables laid again from the current poses.
     void update() override;
     // Half transparent, both cables tween back to their rest poses in 0.8 s,

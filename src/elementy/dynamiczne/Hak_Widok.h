@@ -22,7 +22,6 @@ public:
     // The partner keeps the one point the chain hangs from and shows the
     // hook picture there; then the chain from the hook's top to it.
     void powiazObiekty(Przeszkoda_Widok* partner) override;
-    bool wisiNaPartnerze() const override { return true; }
     void update() override;
     void pokazUkryj() override;
     void usunJointsa(int a, int b) override;

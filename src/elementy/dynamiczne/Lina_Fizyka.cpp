@@ -74,7 +74,7 @@ void Lina_Fizyka::dodajJointy(const UkladLiny& uklad, Space& space, double silaW
 
 void Lina_Fizyka::sluchajZerwan(Space& space) {
     raportuje = true;
-    space.addBreakListener([this](Joint& joint) { onZerwanie(joint); });
+    sluchaczZerwania = space.addBreakListener([this](Joint& joint) { onZerwanie(joint); });
 }
 
 void Lina_Fizyka::onZerwanie(Joint& joint) {

@@ -3,14 +3,12 @@
 #include "elementy/Przeszkoda_Fizyka.h"
 #include "elementy/dynamiczne/UkladLiny.h"
 #include "platform/physics/Joint.h"
+#include "platform/physics/Space.h"
 
 #include <cstddef>
 #include <memory>
 #include <vector>
 
-namespace platform::physics {
-class Space;
-}
 class SimulationWorker;
 
 // What the three rope kinds share on the worker side: their link bodies and
@@ -60,6 +58,8 @@ protected:
     void usunJoint(platform::physics::Joint& joint);
 
     double ciezar = 0.0;
+    // The rope's break listener on the space it is in now; it goes with the rope.
+    platform::physics::Space::Subscription sluchaczZerwania;
     bool raportuje = false;
     bool usunieta = false;  // taken out for good
 

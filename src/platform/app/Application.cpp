@@ -3,6 +3,7 @@
 #include "platform/app/MainThreadQueue.h"
 #include "platform/clock/Clock.h"
 #include "platform/display/DisposalQueue.h"
+#include "platform/display/Redraw.h"
 #include "platform/tween/Juggler.h"
 
 #include <dlfcn.h>
@@ -46,6 +47,10 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+        // SIGINT and SIGTERM end a headless run at once, as they end any
+        // program; SDL would turn them into a quit event, heard only after
+        // the frame in hand, however long it takes.
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
         Clock::replace(std::make_unique<ManualClock>());
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -86,6 +91,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     support_ = std::make_unique<RenderSupport>(renderer_, fonts_.get());
     stage_ = std::make_unique<Stage>();
     fitViewport();
+    Redraw::request();  // the first frame shows the stage
     lastFrameSeconds_ = Clock::current().frameSeconds();
 }
 
@@ -127,6 +133,7 @@ void Application::send(const char* type) {
 
 void Application::setRendering(bool on) {
     rendering_ = on;
+    if (on) Redraw::request();
     endTouchIfHidden();
 }
 
@@ -136,6 +143,7 @@ void Application::minimizeWindow() {
 
 void Application::setWindowVisible(bool visible) {
     windowVisible_ = visible;
+    if (visible) Redraw::request();  // what the window showed may be gone
     endTouchIfHidden();
 }
 
@@ -171,6 +179,7 @@ void Application::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: resizePending_ = true; break;
+                case SDL_WINDOWEVENT_EXPOSED: Redraw::request(); break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     setWindowVisible(false);
@@ -232,6 +241,7 @@ bool Application::runFrame() {
         // However many size events a drag sent, the game lays out once a frame.
         resizePending_ = false;
         fitViewport();
+        Redraw::request();
         send(appevents::resize);
     }
     MainThreadQueue::instance().drain();
@@ -251,11 +261,14 @@ bool Application::runFrame() {
         Juggler::main().advanceTime(dt);
         stage_->advanceTime(dt);
         if (windowVisible_) {
-            stage_->renderFrame(*support_);
+            const bool draw = Redraw::take();
+            if (draw) stage_->renderFrame(*support_);
             if (afterDraw_) afterDraw_();
-            SDL_RenderPresent(renderer_);
-            if (finishFrame_) finishFrame_();
-            ++framesDrawn_;
+            if (draw) {
+                SDL_RenderPresent(renderer_);
+                if (finishFrame_) finishFrame_();
+                ++framesDrawn_;
+            }
         }
     }
     DisposalQueue::instance().flush();

@@ -40,7 +40,9 @@ struct AppConfig {
 
 // The window, the renderer and the frame loop; one at a time per process. One frame: poll events, drain
 // the MainThreadQueue, advance the main juggler by the frame time, send
-// enter-frame events, draw the stage, present, free destroyed objects.
+// enter-frame events, draw the stage and present it when a redraw was asked
+// for (see Redraw), free destroyed objects. An unchanged stage is not drawn
+// again: the window keeps showing the last frame drawn.
 class Application : public EventDispatcher {
 public:
     explicit Application(AppConfig config);
@@ -80,13 +82,15 @@ public:
     void minimizeWindow();
 
     long frameCount() const { return frames_; }
-    // Frames actually drawn and presented.
+    // Frames actually drawn and presented: those where something had changed.
     long framesDrawn() const { return framesDrawn_; }
     // Main-thread milliseconds the last frame took (work, not waiting).
     double lastFrameMillis() const { return lastFrameMs_; }
 
-    // Called each frame after the stage is drawn, before it is presented:
-    // the place to read pixels back.
+    // Called on every frame the window shows, after the stage is drawn (or,
+    // unchanged, left as last drawn), before it is presented: the place to
+    // read pixels back. Headless, the pixels read are always the frame shown;
+    // with a real window only on the frames drawn.
     void setAfterDraw(std::function<void()> fn) { afterDraw_ = std::move(fn); }
 
     // Fits the stage into the window: uniform scale, top-left.

@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace platform {
 
@@ -45,81 +48,242 @@ bool readFile(const fs::path& file, std::vector<std::uint8_t>& out) {
     return !in.bad();
 }
 
-std::unique_ptr<pugi::xml_document> readXml(const fs::path& file) {
+// Null, with a line for stderr in `error`, when the file is no XML.
+std::unique_ptr<pugi::xml_document> readXml(const fs::path& file, std::string& error) {
     auto document = std::make_unique<pugi::xml_document>();
     // pugixml reads no DTD and resolves no external entity.
     pugi::xml_parse_result parsed = document->load_file(file.c_str());
     if (!parsed) {
-        std::fprintf(stderr, "xml %s: %s at offset %lld\n", file.string().c_str(), parsed.description(),
-                     static_cast<long long>(parsed.offset));
+        error = "xml " + file.string() + ": " + parsed.description() + " at offset " + std::to_string(parsed.offset);
         return nullptr;
     }
     return document;
 }
 
+// An atlas page decoded to RGBA32, with its description when it has one.
+// Null, with a line for stderr in `error`, when either cannot be read.
+SurfacePtr readPage(const fs::path& png, std::optional<std::vector<AtlasEntry>>& entries, std::string& error) {
+    SurfacePtr decoded(IMG_Load(png.c_str()));
+    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32)
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!decoded) {
+        error = "texture " + png.string() + ": " + SDL_GetError();
+        return nullptr;
+    }
+    fs::path xml = png;
+    xml.replace_extension(".xml");
+    std::error_code ec;
+    if (!fs::exists(xml, ec)) return decoded;
+    std::string why;
+    entries = TextureAtlas::parseFile(xml, decoded->w, decoded->h, why);
+    if (!entries) {
+        error = "atlas " + xml.string() + ": " + why;
+        return nullptr;
+    }
+    return decoded;
+}
+
+// A texture's untrimmed picture cut from its page's RGBA32 pixels.
+SurfacePtr framePicture(const SDL_Surface& page, const Texture& tex) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, tex.frameWidth, tex.frameHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return nullptr;
+    SDL_memset(out->pixels, 0, static_cast<std::size_t>(out->pitch) * out->h);
+    // Region pixel (rx, ry) lands on frame pixel (rx - frameX, ry - frameY).
+    for (int ry = 0; ry < tex.region.h; ++ry) {
+        const int fy = ry - tex.frameY;
+        const int sy = tex.region.y + ry;
+        if (fy < 0 || fy >= out->h || sy < 0 || sy >= page.h) continue;
+        const int rx0 = std::max({0, tex.frameX, -tex.region.x});
+        const int rx1 = std::min({tex.region.w, out->w + tex.frameX, page.w - tex.region.x});
+        if (rx1 <= rx0) continue;
+        const auto* src = static_cast<const std::uint8_t*>(page.pixels) + sy * page.pitch + (tex.region.x + rx0) * 4;
+        auto* dst = static_cast<std::uint8_t*>(out->pixels) + fy * out->pitch + (rx0 - tex.frameX) * 4;
+        std::memcpy(dst, src, static_cast<std::size_t>(rx1 - rx0) * 4);
+    }
+    return out;
+}
+
 }  // namespace
 
-std::unique_ptr<AssetManager> AssetManager::create(float textureScale, const fs::path& root,
-                                                   SDL_Renderer* renderer) {
+// One file of the asset folders: read, decoded and parsed by prepare() off
+// the main thread, stored (a page uploaded) by finish() on it.
+class AssetManager::FileJob : public LoadQueue::Job {
+public:
+    enum class Kind { FolderXml, Particle, Sound, Font, Page };
+
+    FileJob(AssetManager& owner, Kind kind, fs::path file) : owner_(owner), kind_(kind), file_(std::move(file)) {}
+
+    void prepare() override {
+        const std::string ext = lowerExtension(file_);
+        switch (kind_) {
+            case Kind::FolderXml:
+                if (ext == ".xml") xml_ = readXml(file_, error_);
+                else if (!readFile(file_, bytes_)) error_ = "asset " + file_.string() + ": " + std::strerror(errno);
+                break;
+            case Kind::Particle:
+                if (ext == ".pex") xml_ = readXml(file_, error_);
+                break;
+            case Kind::Sound:
+                if (ext != ".wav" && ext != ".ogg") break;
+                // No audio output: the sound exists but plays nothing.
+                silent_ = !AudioDevice::current();
+                if (!silent_) sound_ = SoundClip::load(file_);
+                break;
+            case Kind::Font: break;
+            case Kind::Page: pixels_ = readPage(file_, entries_, error_); break;
+        }
+    }
+
+    void finish() override {
+        if (!error_.empty()) std::fprintf(stderr, "%s\n", error_.c_str());
+        const std::string stem = file_.stem().string();
+        switch (kind_) {
+            case Kind::FolderXml:
+                if (xml_) owner_.xmls_[stem] = std::move(xml_);
+                else if (error_.empty() && lowerExtension(file_) != ".xml") owner_.bytes_[stem] = std::move(bytes_);
+                break;
+            case Kind::Particle:
+                if (xml_) owner_.particles_[stem] = std::move(xml_);
+                break;
+            case Kind::Sound:
+                if (silent_) owner_.silentSounds_.insert(stem);
+                else if (sound_) owner_.sounds_[stem] = std::move(sound_);
+                break;
+            case Kind::Font: owner_.fonts_.emplace(stem, file_); break;
+            case Kind::Page:
+                if (pixels_) addPage();
+                break;
+        }
+    }
+
+private:
+    void addPage() {
+        std::shared_ptr<TexturePage> page = TexturePage::fromSurface(owner_.renderer_, pixels_.get(), owner_.scale_,
+                                                                     file_.string(), TexturePage::CpuPixels::Drop);
+        if (!page) return;
+        std::vector<TextureRef> made;
+        fs::path from = file_;
+        if (!entries_) {
+            made.push_back(Texture::whole(page, file_.stem().string()));
+        } else {
+            from.replace_extension(".xml");
+            for (AtlasEntry& entry : *entries_) {
+                auto texture = std::make_shared<Texture>();
+                texture->page = page;
+                texture->name = std::move(entry.name);
+                texture->region = entry.region;
+                texture->frameX = entry.frameX;
+                texture->frameY = entry.frameY;
+                texture->frameWidth = entry.frameWidth;
+                texture->frameHeight = entry.frameHeight;
+                made.push_back(std::move(texture));
+            }
+        }
+        for (TextureRef& texture : made) {
+            // The decoded page goes with this job: the pixels kept are copied out now.
+            const std::string& name = texture->name;
+            if (owner_.keepPixelsOf_.count(name) && !owner_.keptPixels_.count(name))
+                if (SurfacePtr picture = framePicture(*pixels_, *texture)) owner_.keptPixels_[name] = std::move(picture);
+            owner_.addTexture(std::move(texture), from);
+        }
+    }
+
+    AssetManager& owner_;
+    const Kind kind_;
+    const fs::path file_;
+    std::string error_;  // a line for stderr, printed in order on the main thread
+    std::unique_ptr<pugi::xml_document> xml_;
+    std::vector<std::uint8_t> bytes_;
+    std::shared_ptr<SoundClip> sound_;
+    bool silent_ = false;
+    SurfacePtr pixels_;
+    std::optional<std::vector<AtlasEntry>> entries_;
+};
+
+std::unique_ptr<AssetManager> AssetManager::create(float textureScale, const fs::path& root, SDL_Renderer* renderer,
+                                                   std::set<std::string> keepPixelsOf) {
     std::error_code ec;
     if (!fs::is_directory(root, ec)) {
         std::fprintf(stderr, "asset folder not found: %s\n", root.string().c_str());
         return nullptr;
     }
-    std::unique_ptr<AssetManager> manager(new AssetManager(textureScale, root, renderer));
+    std::unique_ptr<AssetManager> manager(new AssetManager(textureScale, root, renderer, std::move(keepPixelsOf)));
     manager->plan();
     return manager;
 }
 
-AssetManager::AssetManager(float textureScale, fs::path root, SDL_Renderer* renderer)
-    : scale_(textureScale), root_(std::move(root)), renderer_(renderer) {}
+AssetManager::AssetManager(float textureScale, fs::path root, SDL_Renderer* renderer, std::set<std::string> keepPixelsOf)
+    : scale_(textureScale), root_(std::move(root)), renderer_(renderer), keepPixelsOf_(std::move(keepPixelsOf)) {}
 
 AssetManager::~AssetManager() {
+    queue_.reset();  // before the maps its jobs fill
     if (currentManager == this) currentManager = nullptr;
 }
 
 AssetManager* AssetManager::current() { return currentManager; }
 void AssetManager::setCurrent(AssetManager* manager) { currentManager = manager; }
 
+namespace {
+// Prepared files waiting for the main thread, at most; a page waits alone.
+constexpr std::size_t filesAhead = 8;
+}  // namespace
+
 void AssetManager::plan() {
-    planFolder("xmls", [this](const fs::path& f) { loadXmlFolderFile(f); });
-    planFolder("particles", [this](const fs::path& f) { loadParticle(f); });
-    planFolder("sounds", [this](const fs::path& f) { loadSound(f); });
-    planFolder("fonts", [this](const fs::path& f) { fonts_.emplace(f.stem().string(), f); });
-    const std::string textureFolder = textureFolderName(scale_);
-    planFolder(textureFolder, [this](const fs::path& f) { loadPage(f); }, ".png");
-    // An atlas description needs its page.
-    for (const fs::path& file : filesOf(root_ / textureFolder)) {
-        if (lowerExtension(file) != ".xml") continue;
-        fs::path png = file;
-        png.replace_extension(".png");
-        std::error_code ec;
-        if (!fs::exists(png, ec))
-            std::fprintf(stderr, "atlas %s: no page %s\n", file.string().c_str(), png.filename().string().c_str());
-    }
+    using Kind = FileJob::Kind;
+    std::vector<LoadQueue::Entry> jobs;
+    std::error_code ec;
+    auto folder = [&](const std::string& name, Kind kind) {
+        const fs::path dir = root_ / name;
+        if (!fs::is_directory(dir, ec)) {
+            std::fprintf(stderr, "asset folder not found: %s\n", dir.string().c_str());
+            return;
+        }
+        for (const fs::path& file : filesOf(dir)) {
+            if (kind == Kind::Page && lowerExtension(file) != ".png") {
+                // An atlas description needs its page.
+                fs::path png = file;
+                png.replace_extension(".png");
+                if (lowerExtension(file) == ".xml" && !fs::exists(png, ec))
+                    std::fprintf(stderr, "atlas %s: no page %s\n", file.string().c_str(), png.filename().string().c_str());
+                continue;
+            }
+            jobs.push_back({std::make_unique<FileJob>(*this, kind, file), kind == Kind::Page});
+        }
+    };
+    folder("xmls", Kind::FolderXml);
+    folder("particles", Kind::Particle);
+    folder("sounds", Kind::Sound);
+    folder("fonts", Kind::Font);
+    folder(textureFolderName(scale_), Kind::Page);
+    total_ = jobs.size();
+    // The decoder's one-time set-up, here rather than on two threads at once.
+    IMG_Init(IMG_INIT_PNG);
+    if (total_ > 0) queue_ = std::make_unique<LoadQueue>(std::move(jobs), filesAhead);
 }
 
-void AssetManager::planFolder(const std::string& folder, const std::function<void(const fs::path&)>& load,
-                              const std::string& onlyExtension) {
-    const fs::path dir = root_ / folder;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
-        std::fprintf(stderr, "asset folder not found: %s\n", dir.string().c_str());
-        return;
-    }
-    for (const fs::path& file : filesOf(dir)) {
-        if (!onlyExtension.empty() && lowerExtension(file) != onlyExtension) continue;
-        work_.push_back([load, file] { load(file); });
-    }
+bool AssetManager::finishNext(LoadQueue::Clock::time_point until) {
+    std::unique_ptr<LoadQueue::Job> job = queue_->next(until);
+    if (!job) return false;
+    ++next_;  // counted first: a file that fails is never tried again
+    job->finish();
+    if (loaded()) queue_.reset();  // its thread has nothing left to do
+    return true;
 }
 
 bool AssetManager::loadStep() {
-    if (next_ < work_.size()) {
-        // Take the step out first: a failing load must not be retried.
-        std::function<void()> step = std::move(work_[next_++]);
-        step();
+    if (!loaded()) finishNext(LoadQueue::Clock::time_point::max());
+    return !loaded();
+}
+
+bool AssetManager::loadFor(double seconds) {
+    using Clock = LoadQueue::Clock;
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, seconds)));
+    for (bool first = true; !loaded(); first = false) {
+        if (!first && (queue_->nextIsHeavy() || Clock::now() >= until)) break;
+        if (!finishNext(until)) break;
     }
-    return next_ < work_.size();
+    return !loaded();
 }
 
 void AssetManager::loadAll() {
@@ -128,74 +292,8 @@ void AssetManager::loadAll() {
 }
 
 float AssetManager::progress() const {
-    if (work_.empty()) return 1.0f;
-    return static_cast<float>(next_) / static_cast<float>(work_.size());
-}
-
-void AssetManager::loadXmlFolderFile(const fs::path& file) {
-    const std::string stem = file.stem().string();
-    if (lowerExtension(file) == ".xml") {
-        if (auto document = readXml(file)) xmls_[stem] = std::move(document);
-        return;
-    }
-    std::vector<std::uint8_t> data;
-    if (!readFile(file, data)) {
-        std::fprintf(stderr, "asset %s: %s\n", file.string().c_str(), std::strerror(errno));
-        return;
-    }
-    bytes_[stem] = std::move(data);
-}
-
-void AssetManager::loadParticle(const fs::path& file) {
-    if (lowerExtension(file) != ".pex") return;
-    if (auto document = readXml(file)) particles_[file.stem().string()] = std::move(document);
-}
-
-void AssetManager::loadSound(const fs::path& file) {
-    const std::string ext = lowerExtension(file);
-    if (ext != ".wav" && ext != ".ogg") return;
-    if (!AudioDevice::current()) {
-        // No audio output: the sound exists but plays nothing.
-        silentSounds_.insert(file.stem().string());
-        return;
-    }
-    if (auto clip = SoundClip::load(file)) sounds_[file.stem().string()] = std::move(clip);
-}
-
-void AssetManager::loadPage(const fs::path& png) {
-    const std::string stem = png.stem().string();
-    SurfacePtr surface(IMG_Load(png.c_str()));
-    if (!surface) {
-        std::fprintf(stderr, "texture %s: %s\n", png.string().c_str(), IMG_GetError());
-        return;
-    }
-    std::shared_ptr<TexturePage> page = TexturePage::fromSurface(renderer_, surface.get(), scale_, png.string());
-    if (!page) return;
-
-    fs::path xmlFile = png;
-    xmlFile.replace_extension(".xml");
-    std::error_code ec;
-    if (!fs::exists(xmlFile, ec)) {
-        addTexture(Texture::whole(page, stem), png);
-        return;
-    }
-    std::string error;
-    auto entries = TextureAtlas::parseFile(xmlFile, page->widthPx(), page->heightPx(), error);
-    if (!entries) {
-        std::fprintf(stderr, "atlas %s: %s\n", xmlFile.string().c_str(), error.c_str());
-        return;
-    }
-    for (AtlasEntry& entry : *entries) {
-        auto texture = std::make_shared<Texture>();
-        texture->page = page;
-        texture->name = std::move(entry.name);
-        texture->region = entry.region;
-        texture->frameX = entry.frameX;
-        texture->frameY = entry.frameY;
-        texture->frameWidth = entry.frameWidth;
-        texture->frameHeight = entry.frameHeight;
-        addTexture(std::move(texture), xmlFile);
-    }
+    if (total_ == 0) return 1.0f;
+    return static_cast<float>(next_) / static_cast<float>(total_);
 }
 
 void AssetManager::addTexture(TextureRef texture, const fs::path& from) {
@@ -263,25 +361,11 @@ fs::path AssetManager::fontPath(const std::string& name) const {
 
 SurfacePtr AssetManager::pixels(const std::string& name) const {
     TextureRef tex = texture(name);
-    if (!tex || !tex->page || !tex->page->pixels()) return nullptr;
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, tex->frameWidth, tex->frameHeight, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!out) return nullptr;
-    SDL_memset(out->pixels, 0, static_cast<std::size_t>(out->pitch) * out->h);
-    const SDL_Surface* page = tex->page->pixels();
-    // Region pixel (rx, ry) lands on frame pixel (rx - frameX, ry - frameY).
-    for (int ry = 0; ry < tex->region.h; ++ry) {
-        const int fy = ry - tex->frameY;
-        const int sy = tex->region.y + ry;
-        if (fy < 0 || fy >= out->h || sy < 0 || sy >= page->h) continue;
-        const int rx0 = std::max({0, tex->frameX, -tex->region.x});
-        const int rx1 = std::min({tex->region.w, out->w + tex->frameX, page->w - tex->region.x});
-        if (rx1 <= rx0) continue;
-        const auto* src = static_cast<const std::uint8_t*>(page->pixels) + sy * page->pitch +
-                          (tex->region.x + rx0) * 4;
-        auto* dst = static_cast<std::uint8_t*>(out->pixels) + fy * out->pitch + (rx0 - tex->frameX) * 4;
-        std::memcpy(dst, src, static_cast<std::size_t>(rx1 - rx0) * 4);
-    }
-    return out;
+    if (!tex) return nullptr;
+    if (auto kept = keptPixels_.find(name); kept != keptPixels_.end()) return SurfacePtr(SDL_DuplicateSurface(kept->second.get()));
+    if (tex->page && tex->page->pixels()) return framePicture(*tex->page->pixels(), *tex);
+    noteMissing("pixels", name);
+    return nullptr;
 }
 
 }  // namespace platform

@@ -10,8 +10,8 @@ Button::Button(TextureRef up, TextureRef down) : up_(std::move(up)), downTex_(st
 }
 
 void Button::setEnabled(bool v) {
-    enabled_ = v;
-    if (!v) down_ = false;
+    change(enabled_, v);
+    if (!v) change(down_, false);
 }
 
 Rectangle Button::localBounds() const {
@@ -29,11 +29,11 @@ void Button::onTouch(Event& e) {
     if (!touch || e.target() != this || !enabled_) return;
     const bool inside = localBounds().contains(touch->location(this));
     switch (touch->phase()) {
-        case TouchPhase::Began: down_ = true; break;
-        case TouchPhase::Moved: down_ = inside; break;
+        case TouchPhase::Began: change(down_, true); break;
+        case TouchPhase::Moved: change(down_, inside); break;
         case TouchPhase::Ended: {
             const bool fire = down_ && inside;
-            down_ = false;
+            change(down_, false);
             if (fire) {
                 Event triggered(events::triggered, true);
                 dispatchEvent(triggered);

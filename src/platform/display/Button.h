@@ -16,11 +16,11 @@ public:
     void setEnabled(bool v);
     bool isDown() const { return down_; }
     // Scale while pressed when there is no down texture (default 0.9).
-    void setScaleWhenDown(float s) { scaleWhenDown_ = s; }
+    void setScaleWhenDown(float s) { change(scaleWhenDown_, s); }
     // Opacity while disabled (default 0.5).
-    void setAlphaWhenDisabled(float a) { alphaWhenDisabled_ = a; }
-    void setUpTexture(TextureRef t) { up_ = std::move(t); }
-    void setDownTexture(TextureRef t) { downTex_ = std::move(t); }
+    void setAlphaWhenDisabled(float a) { change(alphaWhenDisabled_, a); }
+    void setUpTexture(TextureRef t) { change(up_, t); }
+    void setDownTexture(TextureRef t) { change(downTex_, t); }
     const TextureRef& upTexture() const { return up_; }
     const TextureRef& downTexture() const { return downTex_; }
 

@@ -17,7 +17,7 @@ public:
 
     float radius() const { return radius_; }
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
+    void setColor(std::uint32_t rgb) { change(color_, rgb); }
 
     Rectangle localBounds() const override { return {-radius_, -radius_, 2 * radius_, 2 * radius_}; }
     DisplayObject* hitTest(Point local) override;

@@ -22,7 +22,7 @@ void DisplayObject::setWidth(float w) {
     if (local > 0) {
         // Keep the current orientation: scale by the ratio of wanted to actual.
         const float actual = width();
-        scaleX_ = actual > 0 ? scaleX_ * w / actual : w / local;
+        change(scaleX_, actual > 0 ? scaleX_ * w / actual : w / local);
     }
 }
 
@@ -30,7 +30,7 @@ void DisplayObject::setHeight(float h) {
     const float local = localBounds().height;
     if (local > 0) {
         const float actual = height();
-        scaleY_ = actual > 0 ? scaleY_ * h / actual : h / local;
+        change(scaleY_, actual > 0 ? scaleY_ * h / actual : h / local);
     }
 }
 
@@ -73,7 +73,32 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 }
 
 void DisplayObject::setMask(DisplayObject* mask) {
+    if (mask_.get() == mask) return;
     mask_ = mask ? mask->handle() : Handle<DisplayObject>();
+    if (mask) mask->isMask_ = true;
+    Redraw::request();
+}
+
+bool DisplayObject::shows() const {
+    if (visible_ && alpha_ > 0.0f) return true;
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (o->isMask_) return true;
+    return false;
+}
+
+void DisplayObject::setAlpha(float v) {
+    v = v < 0 ? 0.0f : (v > 1 ? 1.0f : v);
+    if (v == alpha_) return;
+    const bool showed = shows();
+    alpha_ = v;
+    if (showed || shows()) Redraw::request();
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (v == visible_) return;
+    const bool showed = shows();
+    visible_ = v;
+    if (showed || shows()) Redraw::request();
 }
 
 DisplayObject* DisplayObject::root() {
@@ -97,6 +122,7 @@ void DisplayObject::destroy() {
         leaving_ = false;
         if (destroyed()) return;
     }
+    Redraw::request();  // gone from view, or from a mask
     token_.reset();  // every Handle, tween and delayed call of this object dies now
     removeEventListeners();
     onDestroy();

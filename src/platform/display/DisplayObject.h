@@ -3,6 +3,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Handle.h"
+#include "platform/display/Redraw.h"
 
 #include <memory>
 #include <string>
@@ -27,25 +28,25 @@ public:
 
     float x() const { return x_; }
     float y() const { return y_; }
-    void setX(float v) { x_ = v; }
-    void setY(float v) { y_ = v; }
-    void setPosition(float x, float y) { x_ = x; y_ = y; }
+    void setX(float v) { change(x_, v); }
+    void setY(float v) { change(y_, v); }
+    void setPosition(float x, float y) { change(x_, x), change(y_, y); }
     float pivotX() const { return pivotX_; }
     float pivotY() const { return pivotY_; }
-    void setPivot(float x, float y) { pivotX_ = x; pivotY_ = y; }
-    void setPivotX(float v) { pivotX_ = v; }
-    void setPivotY(float v) { pivotY_ = v; }
+    void setPivot(float x, float y) { change(pivotX_, x), change(pivotY_, y); }
+    void setPivotX(float v) { change(pivotX_, v); }
+    void setPivotY(float v) { change(pivotY_, v); }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
-    void setScaleX(float v) { scaleX_ = v; }
-    void setScaleY(float v) { scaleY_ = v; }
-    void setScale(float v) { scaleX_ = scaleY_ = v; }
+    void setScaleX(float v) { change(scaleX_, v); }
+    void setScaleY(float v) { change(scaleY_, v); }
+    void setScale(float v) { change(scaleX_, v), change(scaleY_, v); }
     float rotation() const { return rotation_; }
-    void setRotation(float radians) { rotation_ = radians; }
+    void setRotation(float radians) { change(rotation_, radians); }
     float alpha() const { return alpha_; }
-    void setAlpha(float v) { alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    void setAlpha(float v);
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v);
     bool touchable() const { return touchable_; }
     void setTouchable(bool v) { touchable_ = v; }
 
@@ -110,6 +111,18 @@ public:
     void render(RenderSupport& support, const Matrix& parentMatrix, float parentAlpha);
 
 protected:
+    // Sets a field that shows when drawn; a new value asks for a redraw
+    // unless nothing drawn depends on this object.
+    template <class T>
+    void change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        if (shows()) Redraw::request();
+    }
+    // Whether a change of this object can alter what is drawn: it is drawn
+    // itself (visible and not fully transparent), or it or a container of it
+    // gives its bounds as a mask. A hidden clip that steps on asks for nothing.
+    bool shows() const;
     // Draws this object alone; `matrix` maps its own space to window pixels.
     virtual void draw(RenderSupport&, const Matrix&, float /*alpha*/) {}
     // Lets a subclass's hitTest be asked while the object is hidden.
@@ -128,6 +141,7 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool askedWhenHidden_ = false;
+    bool isMask_ = false;   // some object has been clipped to this one
     bool leaving_ = false;  // removedFromStage is being sent
     Sprite* parent_ = nullptr;
     Handle<DisplayObject> mask_;

@@ -16,11 +16,11 @@ public:
     explicit Image(TextureRef texture);
 
     const TextureRef& texture() const { return texture_; }
-    void setTexture(TextureRef texture) { texture_ = std::move(texture); }
+    void setTexture(TextureRef texture) { change(texture_, texture); }
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
+    void setColor(std::uint32_t rgb) { change(color_, rgb); }
     SDL_BlendMode blendMode() const { return blend_; }
-    void setBlendMode(SDL_BlendMode mode) { blend_ = mode; }
+    void setBlendMode(SDL_BlendMode mode) { change(blend_, mode); }
 
     // The untrimmed frame: (0, 0, frame width, frame height) in stage units.
     Rectangle localBounds() const override;

@@ -14,10 +14,10 @@ public:
     Quad(float width, float height, std::uint32_t color = 0xFFFFFF);
 
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
-    void setSize(float width, float height) { w_ = width; h_ = height; }
+    void setColor(std::uint32_t rgb) { change(color_, rgb); }
+    void setSize(float width, float height) { change(w_, width), change(h_, height); }
     SDL_BlendMode blendMode() const { return blend_; }
-    void setBlendMode(SDL_BlendMode mode) { blend_ = mode; }
+    void setBlendMode(SDL_BlendMode mode) { change(blend_, mode); }
 
     Rectangle localBounds() const override { return {0, 0, w_, h_}; }
 

@@ -20,6 +20,7 @@ DisplayObject* Sprite::addChildAt(std::unique_ptr<DisplayObject> child, int inde
     index = std::clamp(index, 0, numChildren());
     raw->parent_ = this;
     children_.insert(children_.begin() + index, std::move(child));
+    Redraw::request();
     if (stage()) broadcast(raw, events::addedToStage);
     return raw;
 }
@@ -44,6 +45,7 @@ std::unique_ptr<DisplayObject> Sprite::removeChildAt(int index) {
     std::unique_ptr<DisplayObject> child = std::move(children_[index]);
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
+    Redraw::request();
     return child;
 }
 
@@ -74,11 +76,14 @@ void Sprite::setChildIndex(DisplayObject* child, int index) {
     children_.erase(children_.begin() + from);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, std::move(owned));
+    if (index != from) Redraw::request();
 }
 
 void Sprite::swapChildren(DisplayObject* a, DisplayObject* b) {
     const int i = childIndex(a), j = childIndex(b);
-    if (i >= 0 && j >= 0) std::swap(children_[i], children_[j]);
+    if (i < 0 || j < 0 || i == j) return;
+    std::swap(children_[i], children_[j]);
+    Redraw::request();
 }
 
 bool Sprite::contains(const DisplayObject* object) const {

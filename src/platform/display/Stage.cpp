@@ -8,6 +8,12 @@ namespace platform {
 
 Stage::Stage(float width, float height) : width_(width), height_(height), viewport_{0, 0, width, height} {}
 
+void Stage::setViewport(const Rectangle& r) {
+    if (r.x == viewport_.x && r.y == viewport_.y && r.width == viewport_.width && r.height == viewport_.height) return;
+    viewport_ = r;
+    Redraw::request();  // even while the stage itself is hidden: its children show
+}
+
 Matrix Stage::stageToWindow() const {
     return {viewport_.width / width_, 0, 0, viewport_.height / height_, viewport_.x, viewport_.y};
 }
@@ -15,6 +21,7 @@ Matrix Stage::stageToWindow() const {
 Point Stage::windowToStage(Point p) const { return stageToWindow().inverted().apply(p); }
 
 void Stage::touch(int touchId, TouchPhase phase, Point stagePoint) {
+    Redraw::request();
     DisplayObject* target = nullptr;
     if (phase == TouchPhase::Began) {
         // Hit-test in stage space: the stage's own transform is not applied.

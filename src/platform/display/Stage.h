@@ -21,7 +21,7 @@ public:
     float stageHeight() const { return height_; }
 
     // The window-pixel rectangle the stage's full size maps to.
-    void setViewport(const Rectangle& windowPixels) { viewport_ = windowPixels; }
+    void setViewport(const Rectangle& windowPixels);
     const Rectangle& viewport() const { return viewport_; }
     // The viewport width over the stage width.
     float contentScaleFactor() const { return viewport_.width / width_; }
@@ -29,7 +29,9 @@ public:
     Point windowToStage(Point windowPixels) const;
 
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
+    void setColor(std::uint32_t rgb) {
+        if (rgb != color_) color_ = rgb, Redraw::request();
+    }
 
     // Touch input in stage units. A began finds its target by hit test; the
     // later phases of that touch go to the same object while it lives.

@@ -26,8 +26,8 @@ void TextField::setFontSize(float size) {
 }
 void TextField::setBoxSize(float width, float height) {
     if (width != boxW_) invalidate();
-    boxW_ = width;
-    boxH_ = height;
+    change(boxW_, width);
+    change(boxH_, height);
 }
 
 Rectangle TextField::textBounds() const {
@@ -55,7 +55,8 @@ void TextField::renderText(RenderSupport& support, float pixelScale) {
         std::fprintf(stderr, "text \"%s\": %s\n", text_.c_str(), TTF_GetError());
         return;
     }
-    page_ = TexturePage::fromSurface(support.renderer(), surface, pixelScale, "text " + fontName_);
+    page_ = TexturePage::fromSurface(support.renderer(), surface, pixelScale, "text " + fontName_,
+                                     TexturePage::CpuPixels::Drop);
     SDL_FreeSurface(surface);
 }
 

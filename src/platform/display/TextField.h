@@ -28,9 +28,9 @@ public:
     float fontSize() const { return fontSize_; }
     void setFontSize(float size);
     std::uint32_t color() const { return color_; }
-    void setColor(std::uint32_t rgb) { color_ = rgb; }
-    void setHAlign(HAlign a) { hAlign_ = a; }
-    void setVAlign(VAlign a) { vAlign_ = a; }
+    void setColor(std::uint32_t rgb) { change(color_, rgb); }
+    void setHAlign(HAlign a) { change(hAlign_, a); }
+    void setVAlign(VAlign a) { change(vAlign_, a); }
     void setBoxSize(float width, float height);
 
     Rectangle localBounds() const override { return {0, 0, boxW_, boxH_}; }
@@ -43,7 +43,10 @@ protected:
     void draw(RenderSupport& support, const Matrix& matrix, float alpha) override;
 
 private:
-    void invalidate() { dirty_ = true; }
+    void invalidate() {
+        dirty_ = true;
+        if (shows()) Redraw::request();
+    }
     void renderText(RenderSupport& support, float pixelScale);
 
     float boxW_, boxH_;

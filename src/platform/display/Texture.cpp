@@ -19,24 +19,33 @@ TexturePage::~TexturePage() {
     if (pixels_) SDL_FreeSurface(pixels_);
 }
 
-std::shared_ptr<TexturePage> TexturePage::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
-                                                      float scale, const std::string& nameForLog) {
+std::shared_ptr<TexturePage> TexturePage::fromSurface(SDL_Renderer* renderer, SDL_Surface* surface, float scale,
+                                                      const std::string& nameForLog, CpuPixels cpuPixels) {
     if (!surface) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    const bool keep = cpuPixels == CpuPixels::Keep || !renderer;
+    // An RGBA32 surface that is not kept is uploaded as it is, never copied.
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32 && !keep
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
         std::fprintf(stderr, "texture %s: %s\n", nameForLog.c_str(), SDL_GetError());
         return nullptr;
     }
+    auto freeCopy = [&] {
+        if (rgba != surface) SDL_FreeSurface(rgba);
+        rgba = nullptr;
+    };
     SDL_Texture* texture = nullptr;
     if (renderer) {
         texture = SDL_CreateTextureFromSurface(renderer, rgba);
         if (!texture) {
             std::fprintf(stderr, "texture %s: %s\n", nameForLog.c_str(), SDL_GetError());
-            SDL_FreeSurface(rgba);
+            freeCopy();
             return nullptr;
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
+    if (!keep) freeCopy();
     return std::make_shared<TexturePage>(texture, rgba, scale);
 }
 

@@ -12,20 +12,25 @@
 
 namespace platform {
 
-// A GPU texture with the CPU-side pixels it was made from (kept for
-// pixel-exact hit tests). `scale` is pixels per stage unit: 1, 1.2 or 1.6.
+// A GPU texture, with or without the CPU-side pixels it was made from.
+// `scale` is pixels per stage unit: 1, 1.2 or 1.6.
 class TexturePage {
 public:
-    // Takes ownership of both; `pixels` may be null.
+    // Whether a page made from a surface keeps a CPU copy of its pixels.
+    enum class CpuPixels { Keep, Drop };
+
+    // Takes ownership of both; either may be null.
     TexturePage(SDL_Texture* texture, SDL_Surface* pixels, float scale);
     ~TexturePage();
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
 
-    // Uploads a surface (any format) to the renderer; keeps an RGBA32 copy.
-    // Returns null and logs when the upload fails.
-    static std::shared_ptr<TexturePage> fromSurface(SDL_Renderer* renderer, SDL_Surface* surface,
-                                                    float scale, const std::string& nameForLog);
+    // Uploads a surface (any format) to the renderer and, unless dropped,
+    // keeps an RGBA32 copy. Without a renderer the copy is always kept: it is
+    // all the page has. Returns null and logs when the upload fails.
+    static std::shared_ptr<TexturePage> fromSurface(SDL_Renderer* renderer, SDL_Surface* surface, float scale,
+                                                    const std::string& nameForLog,
+                                                    CpuPixels cpuPixels = CpuPixels::Keep);
 
     SDL_Texture* sdl() const { return texture_; }
     // RGBA32 pixels, or null when they were not kept.

@@ -64,7 +64,10 @@ void ParticleSystem::emit(double seconds) {
 
 void ParticleSystem::stop(bool clear) {
     emissionTime_ = 0;
-    if (clear) particles_.clear();
+    if (clear && !particles_.empty()) {
+        particles_.clear();
+        if (shows()) Redraw::request();
+    }
 }
 
 void ParticleSystem::spawn() {
@@ -138,6 +141,8 @@ void ParticleSystem::step(Particle& p, float seconds) {
 
 void ParticleSystem::advanceTime(double seconds) {
     if (destroyed()) return;
+    // Living particles move, and the last one to die leaves the picture.
+    if (!particles_.empty() && shows()) Redraw::request();
     const float dt = static_cast<float>(seconds);
     for (size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
@@ -175,6 +180,7 @@ void ParticleSystem::advanceTime(double seconds) {
     } else {
         frameTime_ = 0;
     }
+    if (!particles_.empty() && shows()) Redraw::request();
     if (!completeSent_ && emissionTime_ <= 0 && particles_.empty()) {
         completeSent_ = true;
         Event done(events::complete);

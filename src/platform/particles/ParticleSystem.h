@@ -34,7 +34,7 @@ public:
     bool isEmitting() const { return emissionTime_ > 0; }
     int numParticles() const { return static_cast<int>(particles_.size()); }
 
-    void setEmitterPosition(float x, float y) { emitterX_ = x; emitterY_ = y; }
+    void setEmitterPosition(float x, float y) { change(emitterX_, x), change(emitterY_, y); }
     float emitterX() const { return emitterX_; }
     float emitterY() const { return emitterY_; }
     const ParticleConfig& config() const { return config_; }

@@ -7,6 +7,11 @@
 #include "platform/physics/Shape.h"
 
 #include <chipmunk/chipmunk_structs.h>
+// The engine's internal calls, for a body's shapes leaving in one pass; the
+// header declares them without C linkage.
+extern "C" {
+#include <chipmunk/chipmunk_private.h>
+}
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +39,7 @@ Space::Space(cpVect gravity, const Solver& solver) : space_(cpSpaceNew()) {
 }
 
 Space::~Space() {
+    alive_.reset();  // subscriptions held elsewhere are inert from here on
     tearingDown_ = true;
     stepping_ = false;
     while (!waiting_.empty()) {
@@ -49,6 +55,56 @@ Space::~Space() {
 }
 
 bool Space::contains(const Body& body) const { return body.space_ == this; }
+
+Space::Subscription::Subscription(Space& space, std::uint64_t id)
+    : space_(&space), alive_(space.alive_), id_(id) {}
+
+Space::Subscription::Subscription(Subscription&& other) noexcept
+    : space_(other.space_), alive_(std::move(other.alive_)), id_(other.id_) {
+    other.space_ = nullptr;
+    other.id_ = 0;
+}
+
+Space::Subscription& Space::Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        reset();
+        space_ = other.space_;
+        alive_ = std::move(other.alive_);
+        id_ = other.id_;
+        other.space_ = nullptr;
+        other.id_ = 0;
+    }
+    return *this;
+}
+
+void Space::Subscription::reset() {
+    if (active()) {
+        space_->unsubscribe(id_);
+    }
+    space_ = nullptr;
+    alive_.reset();
+    id_ = 0;
+}
+
+void Space::unsubscribe(std::uint64_t id) {
+    for (const auto& listener : listeners_) {
+        if (listener->owner == id) {
+            // The handler stays installed and keeps counting touching pairs;
+            // only the callbacks go.
+            listener->begin = {};
+            listener->separate = {};
+            listener->owner = 0;
+        }
+    }
+    for (BreakEntry& entry : breakListeners_) {
+        if (entry.id == id) {
+            entry.listener = {};
+        }
+    }
+    if (!callingBreakListeners_) {
+        std::erase_if(breakListeners_, [](const BreakEntry& e) { return !e.listener; });
+    }
+}
 
 void Space::Order::forget(const Body& body) {
     std::erase_if(bodies_, [&body](const Entry& e) { return e.body == &body; });
@@ -152,9 +208,7 @@ void Space::reenter(const Order& order) {
         cpSpaceRemoveConstraint(space_, joint->raw());
     }
     for (Body* body : bodies_) {
-        for (const auto& shape : body->shapes_) {
-            cpSpaceRemoveShape(space_, shape->raw());
-        }
+        removeShapesOf(*body);
         cpSpaceRemoveBody(space_, body->raw());
     }
     stepping_ = false;
@@ -222,14 +276,80 @@ void Space::remove(Body& body) {
             remove(*joint);
         }
     }
-    for (const auto& shape : body.shapes_) {
-        cpSpaceRemoveShape(space_, shape->raw());
-    }
+    removeShapesOf(body);
     cpSpaceRemoveBody(space_, body.raw());
     body.space_ = nullptr;
     const auto at = std::find(bodies_.begin(), bodies_.end(), &body);
     entered_.erase(entered_.begin() + (at - bodies_.begin()));
     bodies_.erase(at);
+}
+
+// A body's shapes leave the engine together, as cpSpaceRemoveShape takes
+// each out, but in one pass over the cached arbiters: the engine's own
+// removal walks every cached arbiter once per shape, and takes each arbiter
+// it releases out of the last step's arbiter list by a linear search, so a
+// body leaving a crowd would cost its contacts times every contact of the
+// space. The arbiters released are the engine's own choice (every one of the
+// body's shapes), told apart as it tells them (separate called unless
+// cached), and the last step's list keeps the rest in its order; the next
+// step empties and rebuilds that list in any case. Written against
+// Chipmunk 7.0.3's cpSpace.c.
+void Space::removeShapesOf(Body& body) {
+    cpBody* raw = body.raw();
+    const bool isStatic = cpBodyGetType(raw) == CP_BODY_TYPE_STATIC;
+    if (isStatic) {
+        cpBodyActivateStatic(raw, nullptr);
+    } else {
+        cpBodyActivate(raw);
+    }
+    for (const auto& shape : body.shapes_) {
+        cpBodyRemoveShape(raw, shape->raw());
+    }
+    struct Release {
+        cpSpace* space;
+        cpBody* body;
+        std::vector<void*>* released;
+    } release{space_, raw, &released_};
+    released_.clear();
+    cpSpaceLock(space_);
+    cpHashSetFilter(
+        space_->cachedArbiters,
+        [](void* element, void* data) -> cpBool {
+            auto* arb = static_cast<cpArbiter*>(element);
+            auto* r = static_cast<Release*>(data);
+            if (arb->body_a != r->body && arb->body_b != r->body) {
+                return cpTrue;
+            }
+            if (arb->state != CP_ARBITER_STATE_CACHED) {
+                arb->state = CP_ARBITER_STATE_INVALIDATED;
+                cpCollisionHandler* handler = arb->handler;
+                handler->separateFunc(arb, r->space, handler->userData);
+            }
+            cpArbiterUnthread(arb);
+            cpArrayPush(r->space->pooledArbiters, arb);
+            r->released->push_back(arb);
+            return cpFalse;
+        },
+        &release);
+    cpSpaceUnlock(space_, cpTrue);
+    for (const auto& shape : body.shapes_) {
+        cpShape* s = shape->raw();
+        cpSpatialIndexRemove(isStatic ? space_->staticShapes : space_->dynamicShapes, s, s->hashid);
+        s->space = nullptr;
+        s->hashid = 0;
+    }
+    if (released_.empty()) {
+        return;
+    }
+    std::sort(released_.begin(), released_.end());
+    cpArray* active = space_->arbiters;
+    int kept = 0;
+    for (int i = 0; i < active->num; ++i) {
+        if (!std::binary_search(released_.begin(), released_.end(), active->arr[i])) {
+            active->arr[kept++] = active->arr[i];
+        }
+    }
+    active->num = kept;
 }
 
 void Space::add(Joint& joint) {
@@ -318,27 +438,36 @@ void Space::remove(Joint& joint) {
     joints_.erase(std::find(joints_.begin(), joints_.end(), &joint));
 }
 
-void Space::setContactListener(cpCollisionType a, cpCollisionType b, ContactListener begin,
-                               ContactListener separate) {
+Space::Subscription Space::setContactListener(cpCollisionType a, cpCollisionType b, ContactListener begin,
+                                              ContactListener separate) {
+    const std::uint64_t id = nextSubscription_++;
     for (const auto& listener : listeners_) {
         if (listener->a == a && listener->b == b) {
             listener->begin = std::move(begin);
             listener->separate = std::move(separate);
-            return;
+            listener->owner = id;
+            return Subscription(*this, id);
         }
         if (listener->a == b && listener->b == a) {
             // The same pair seen from the other side: the callbacks take the bodies swapped.
             listener->begin = [f = std::move(begin)](Body& x, Body& y) { if (f) f(y, x); };
             listener->separate = [f = std::move(separate)](Body& x, Body& y) { if (f) f(y, x); };
-            return;
+            listener->owner = id;
+            return Subscription(*this, id);
         }
     }
-    listeners_.push_back(std::make_unique<Listener>(Listener{this, a, b, std::move(begin), std::move(separate), {}}));
+    listeners_.push_back(std::make_unique<Listener>(
+        Listener{this, a, b, std::move(begin), std::move(separate), id, PairCounts(&pairPool_)}));
     listeners_.back()->pairs.reserve(64);
     installHandler(*listeners_.back());
+    return Subscription(*this, id);
 }
 
-void Space::addBreakListener(BreakListener listener) { breakListeners_.push_back(std::move(listener)); }
+Space::Subscription Space::addBreakListener(BreakListener listener) {
+    const std::uint64_t id = nextSubscription_++;
+    breakListeners_.push_back({id, std::move(listener)});
+    return Subscription(*this, id);
+}
 
 void Space::postStep(std::function<void()> change) {
     if (!stepping_) {
@@ -394,27 +523,29 @@ cpBool Space::preSolveTrampoline(cpArbiter* arb, cpSpace*, cpDataPointer) {
     return cpTrue;
 }
 
+std::size_t Space::BodyPairHash::operator()(const BodyPair& p) const noexcept {
+    const std::size_t x = std::hash<const cpBody*>{}(p.a);
+    const std::size_t y = std::hash<const cpBody*>{}(p.b);
+    return x ^ (y + 0x9e3779b97f4a7c15ULL + (x << 6) + (x >> 2));
+}
+
 // Chipmunk hands a typed handler's shapes in the handler's order (type a
 // first); for a pair of one type either order can come, so that pair is
-// found either way round. The callbacks get the engine's order.
-Space::PairCount* Space::Listener::find(cpBody* x, cpBody* y) {
-    for (PairCount& p : pairs) {
-        if ((p.a == x && p.b == y) || (a == b && p.a == y && p.b == x)) {
-            return &p;
-        }
+// kept under one key either way round. The callbacks get the engine's order.
+Space::BodyPair Space::Listener::key(const cpBody* x, const cpBody* y) const {
+    if (a == b && std::less<const cpBody*>{}(y, x)) {
+        return {y, x};
     }
-    return nullptr;
+    return {x, y};
 }
 
 void Space::onShapesBegin(Listener& listener, cpArbiter* arb) {
     cpBody* a;
     cpBody* b;
     cpArbiterGetBodies(arb, &a, &b);
-    if (PairCount* pair = listener.find(a, b)) {
-        ++pair->count;
+    if (++listener.pairs.try_emplace(listener.key(a, b), 0).first->second > 1) {
         return;
     }
-    listener.pairs.push_back({a, b, 1});
     if (listener.begin && !tearingDown_) {
         listener.begin(*Body::fromRaw(a), *Body::fromRaw(b));
     }
@@ -424,15 +555,14 @@ void Space::onShapesSeparate(Listener& listener, cpArbiter* arb) {
     cpBody* a;
     cpBody* b;
     cpArbiterGetBodies(arb, &a, &b);
-    PairCount* pair = listener.find(a, b);
-    if (!pair) {
+    const auto pair = listener.pairs.find(listener.key(a, b));
+    if (pair == listener.pairs.end()) {
         return;
     }
-    if (--pair->count > 0) {
+    if (--pair->second > 0) {
         return;
     }
-    *pair = listener.pairs.back();
-    listener.pairs.pop_back();
+    listener.pairs.erase(pair);
     if (listener.separate && !tearingDown_) {
         listener.separate(*Body::fromRaw(a), *Body::fromRaw(b));
     }
@@ -462,9 +592,20 @@ void Space::breakJoints() {
         }
         if (!relieved) broken_.push_back(joint);
     }
+    if (broken_.empty()) {
+        return;
+    }
+    // Listeners added by a call hear the next break; one taken off is not called again.
+    callingBreakListeners_ = true;
     for (Joint* joint : broken_) {
         remove(*joint);
-        for (const BreakListener& listener : breakListeners_) {
+        const std::size_t count = breakListeners_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // A copy: a listener may add another, which moves the list.
+            const BreakListener listener = breakListeners_[i].listener;
+            if (!listener) {
+                continue;
+            }
             try {
                 listener(*joint);
             } catch (...) {
@@ -472,6 +613,8 @@ void Space::breakJoints() {
             }
         }
     }
+    callingBreakListeners_ = false;
+    std::erase_if(breakListeners_, [](const BreakEntry& e) { return !e.listener; });
 }
 
 void Space::applyRollingFriction() {

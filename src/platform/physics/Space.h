@@ -2,9 +2,12 @@
 
 #include <chipmunk/chipmunk.h>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <memory_resource>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::physics {
@@ -41,6 +44,32 @@ public:
     // begins) and once when they stop (their last shape pair separates).
     using ContactListener = std::function<void(Body& a, Body& b)>;
     using BreakListener = std::function<void(Joint& joint)>;
+
+    // Owns one listener registered on a space: the listener is taken off
+    // when its subscription goes or is reset, so nothing the owner leaves
+    // behind is ever called. A subscription that outlives its space does
+    // nothing.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&& other) noexcept;
+        Subscription& operator=(Subscription&& other) noexcept;
+        ~Subscription() { reset(); }
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+
+        void reset();
+        // Registered on a space that still exists.
+        bool active() const { return id_ != 0 && !alive_.expired(); }
+
+    private:
+        friend class Space;
+        Subscription(Space& space, std::uint64_t id);
+
+        Space* space_ = nullptr;
+        std::weak_ptr<void> alive_;
+        std::uint64_t id_ = 0;
+    };
 
     // What a space held and in which order it entered, each body with the
     // pose and velocity it entered at: the engine's contact search and its
@@ -86,9 +115,13 @@ public:
     // and b; the callbacks get the body of type a first. One listener per
     // pair of types: each pair keeps its own callbacks and its own count of
     // touching shapes, and setting a pair again replaces only that pair's.
-    void setContactListener(cpCollisionType a, cpCollisionType b, ContactListener begin,
-                            ContactListener separate = {});
-    void addBreakListener(BreakListener listener);
+    // The callbacks stay while the subscription does (a replaced pair's old
+    // subscription no longer touches it).
+    [[nodiscard]] Subscription setContactListener(cpCollisionType a, cpCollisionType b, ContactListener begin,
+                                                  ContactListener separate = {});
+    // Hears every joint of the space that breaks, in the order the listeners
+    // were added, while the subscription stays.
+    [[nodiscard]] Subscription addBreakListener(BreakListener listener);
     // Runs `change` once the current sub-step is over (at once outside a
     // step). Every change is kept and they run in the order they were asked
     // for, so a body removed and added again within one sub-step ends in.
@@ -128,17 +161,31 @@ public:
     void keepError(std::exception_ptr error);
 
 private:
-    struct PairCount {
-        cpBody* a;
-        cpBody* b;
-        int count;
+    // A pair of touching bodies, type a first; for a listener of one type
+    // the lower address first, as the engine may hand the pair either way.
+    struct BodyPair {
+        const cpBody* a;
+        const cpBody* b;
+        bool operator==(const BodyPair&) const = default;
     };
+    struct BodyPairHash {
+        std::size_t operator()(const BodyPair& p) const noexcept;
+    };
+    // Touching shape pairs per body pair, found in constant time however many
+    // bodies touch; the nodes come from the space's pool, so a step that
+    // begins and ends contacts does not reach the heap once it has warmed.
+    using PairCounts = std::pmr::unordered_map<BodyPair, int, BodyPairHash>;
     struct Listener {
         Space* space;
         cpCollisionType a, b;
         ContactListener begin, separate;
-        std::vector<PairCount> pairs;  // body pairs touching, in the listener's order (type a first)
-        PairCount* find(cpBody* a, cpBody* b);
+        std::uint64_t owner;  // the subscription holding the callbacks (0: none)
+        PairCounts pairs;
+        BodyPair key(const cpBody* x, const cpBody* y) const;
+    };
+    struct BreakEntry {
+        std::uint64_t id;
+        BreakListener listener;  // empty once taken off during the breaks' calls
     };
 
     static cpBool beginTrampoline(cpArbiter* arb, cpSpace* space, cpDataPointer data);
@@ -153,9 +200,11 @@ private:
     void prepareEngine();
     void installHandler(Listener& listener);
     void addToEngine(Body& body);
+    void removeShapesOf(Body& body);
     static Order::Entry entryOf(const Body& body);
     static void putAt(Body& body, const Order::Entry& entry);
     void applySolver(Joint& joint) const;
+    void unsubscribe(std::uint64_t id);
 
     cpSpace* space_;
     Solver solver_;
@@ -163,10 +212,15 @@ private:
     std::vector<Order::Entry> entered_;  // how each of bodies_ entered, alike indexed
     std::vector<Joint*> joints_;
     std::vector<Joint*> waiting_;
+    std::pmr::unsynchronized_pool_resource pairPool_;  // before the listeners: their counts live in it
     std::vector<std::unique_ptr<Listener>> listeners_;
     std::vector<std::function<void()>> pending_;
     std::vector<Joint*> broken_;
-    std::vector<BreakListener> breakListeners_;
+    std::vector<void*> released_;  // arbiters the shapes leaving now gave back
+    std::vector<BreakEntry> breakListeners_;
+    std::uint64_t nextSubscription_ = 1;
+    bool callingBreakListeners_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // subscriptions see the space go by it
     std::exception_ptr error_;
     bool stepping_ = false;
     bool tearingDown_ = false;

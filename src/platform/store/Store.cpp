@@ -5,17 +5,21 @@
 #include <SDL.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
+#include <set>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -30,6 +34,15 @@ std::optional<fs::path>& chosenDirectory() {
 Store::WriteFailureHandler& writeFailureHandler() {
     static Store::WriteFailureHandler handler;
     return handler;
+}
+
+Store::ReadFailureHandler& readFailureHandler() {
+    static Store::ReadFailureHandler handler;
+    return handler;
+}
+
+void toldOfReadFailure(const Store& store, const fs::path& kept) {
+    if (const Store::ReadFailureHandler& handler = readFailureHandler()) handler(store, kept);
 }
 
 std::map<std::string, std::unique_ptr<Store>>& openStores() {
@@ -74,6 +87,61 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The containers of a value in one another (a scalar: 0), without recursion.
+int nestingDepth(const nlohmann::json& value) {
+    int deepest = 0;
+    std::vector<std::pair<const nlohmann::json*, int>> open{{&value, 1}};
+    while (!open.empty()) {
+        const auto [v, depth] = open.back();
+        open.pop_back();
+        if (!v->is_structured()) continue;
+        deepest = std::max(deepest, depth);
+        for (const nlohmann::json& child : *v) open.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
+// The whole file when it is a regular file of at most Store::kMaxBytes,
+// opened without waiting; otherwise why not. A file that is not there gives
+// no text and no problem.
+std::optional<std::string> readStoreFile(const fs::path& file, std::string& problem) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno != ENOENT) problem = std::string("cannot be examined (") + std::strerror(errno) + ")";
+        return std::nullopt;  // not there, or a link to nothing
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problem = "is not a regular file";
+        return std::nullopt;
+    }
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) {
+        problem = "cannot be opened";
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        problem = "is not a regular file";
+        return std::nullopt;
+    }
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (text.size() + static_cast<std::size_t>(n) > Store::kMaxBytes) {
+            problem = "is larger than " + std::to_string(Store::kMaxBytes >> 20) + " MiB";
+            return std::nullopt;
+        }
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
 // Makes a finished rename durable; failure here does not undo the write.
 void syncDirectory(const fs::path& dir) {
     FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY));
@@ -106,6 +174,8 @@ fs::path Store::fileBeside(const std::string& fileName) {
 
 void Store::setWriteFailureHandler(WriteFailureHandler handler) { writeFailureHandler() = std::move(handler); }
 
+void Store::setReadFailureHandler(ReadFailureHandler handler) { readFailureHandler() = std::move(handler); }
+
 Store& Store::open(const std::string& name) {
     auto& stores = openStores();
     auto it = stores.find(name);
@@ -128,37 +198,65 @@ fs::path Store::path() const {
     return dir.empty() ? fs::path() : dir / (name_ + ".json");
 }
 
+Store::FileContents Store::readFile(const fs::path& file) {
+    FileContents contents;
+    const std::optional<std::string> text = readStoreFile(file, contents.problem);
+    if (!text) return contents;
+    // An entry holding containers deeper than kMaxDepth is left out whole;
+    // the parser keeps none of it, so nothing deep is ever built.
+    std::set<std::string> tooDeep;
+    std::string entry;
+    const nlohmann::json::parser_callback_t callback = [&](int depth, nlohmann::json::parse_event_t event,
+                                                           nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::key && depth == 1) entry = parsed.get<std::string>();
+        if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth) {
+            tooDeep.insert(entry);
+            return false;
+        }
+        return true;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(*text, callback, false);
+    if (parsed.is_discarded()) {
+        contents.problem = "is not valid JSON";
+    } else if (!parsed.is_object()) {
+        contents.problem = "does not hold a JSON object";
+    } else {
+        for (const std::string& key : tooDeep) parsed.erase(key);
+        contents.data = std::move(parsed);
+        contents.tooDeep.assign(tooDeep.begin(), tooDeep.end());
+    }
+    return contents;
+}
+
 void Store::load() {
     const fs::path file = path();
     if (file.empty()) return;
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return;
-
-    std::string problem;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = "cannot be opened";
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-        if (parsed.is_discarded()) problem = "is not valid JSON";
-        else if (!parsed.is_object()) problem = "does not hold a JSON object";
-        else data_ = std::move(parsed);
+    FileContents contents = readFile(file);
+    if (!contents.data) {
+        if (!contents.problem.empty()) setAside(file, contents.problem);
+        return;
     }
-    if (problem.empty()) return;
-    in.close();
+    data_ = std::move(*contents.data);
+    for (const std::string& key : contents.tooDeep)
+        keepUnreadable(key + " (nested deeper than " + std::to_string(kMaxDepth) + ")");
+}
 
-    // Keep the unreadable file for inspection; the next real write starts afresh.
+void Store::setAside(const fs::path& file, const std::string& problem) {
+    // Kept for inspection (a FIFO or a link is moved, never opened); the
+    // next real write starts afresh.
+    std::error_code ec;
     const fs::path kept = corruptPath();
     fs::rename(file, kept, ec);
     if (ec) {
         std::fprintf(stderr, "store %s: %s %s; starting empty (could not keep it: %s)\n",
                      name_.c_str(), file.c_str(), problem.c_str(), ec.message().c_str());
+        toldOfReadFailure(*this, {});
     } else {
         unreadableKept_ = true;
         std::fprintf(stderr, "store %s: %s %s; kept as %s, starting empty\n", name_.c_str(),
                      file.c_str(), problem.c_str(), kept.c_str());
+        toldOfReadFailure(*this, kept);
     }
 }
 
@@ -186,11 +284,13 @@ void Store::keepUnreadable(const std::string& what) {
     if (ec) {
         std::fprintf(stderr, "store %s: %s cannot be read, and the file could not be kept: %s\n", name_.c_str(),
                      what.c_str(), ec.message().c_str());
+        toldOfReadFailure(*this, {});
         return;
     }
     unreadableKept_ = true;
     std::fprintf(stderr, "store %s: %s cannot be read; the file is kept as %s\n", name_.c_str(), what.c_str(),
                  kept.c_str());
+    toldOfReadFailure(*this, kept);
 }
 
 bool Store::has(const std::string& key) const { return data_.contains(key); }
@@ -200,7 +300,12 @@ nlohmann::json Store::get(const std::string& key, const nlohmann::json& fallback
     return it == data_.end() ? fallback : *it;
 }
 
-void Store::set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
+void Store::set(const std::string& key, nlohmann::json value) {
+    if (nestingDepth(value) >= kMaxDepth) {
+        throw std::invalid_argument("store " + name_ + ": " + key + " nests deeper than the store holds");
+    }
+    data_[key] = std::move(value);
+}
 
 void Store::remove(const std::string& key) { data_.erase(key); }
 

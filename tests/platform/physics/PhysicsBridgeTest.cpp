@@ -146,7 +146,7 @@ TEST(PhysicsJoint, BreaksAboveItsBreakForceAndNotBelow) {
         }
         joint->setBreakForce(c.breakForce);
         int heard = 0;
-        space.addBreakListener([&](Joint& j) {
+        const auto listening1 = space.addBreakListener([&](Joint& j) {
             EXPECT_EQ(&j, joint.get());
             ++heard;
         });
@@ -171,7 +171,7 @@ TEST(PhysicsContact, TwoShapeBodyTouchingAnotherGivesOneBeginAndOneSeparate) {
     bar.setCollisionType(1);
     int begins = 0;
     int separates = 0;
-    space.setContactListener(
+    const auto listening2 = space.setContactListener(
         1, 1, [&](Body&, Body&) { ++begins; }, [&](Body&, Body&) { ++separates; });
     space.add(ground);
     space.add(bar);
@@ -208,9 +208,9 @@ TEST(PhysicsContact, EachPairOfCollisionTypesKeepsItsOwnListener) {
     two.setPosition({50, 80});
     two.setCollisionType(2);
     std::vector<std::pair<Body*, Body*>> first, second, replaced;
-    space.setContactListener(1, 1, [&](Body& a, Body& b) { first.emplace_back(&a, &b); });
-    space.setContactListener(2, 1, [&](Body& a, Body& b) { second.emplace_back(&a, &b); });
-    space.setContactListener(1, 1, [&](Body& a, Body& b) { replaced.emplace_back(&a, &b); });
+    const auto listening3 = space.setContactListener(1, 1, [&](Body& a, Body& b) { first.emplace_back(&a, &b); });
+    const auto listening4 = space.setContactListener(2, 1, [&](Body& a, Body& b) { second.emplace_back(&a, &b); });
+    const auto listening5 = space.setContactListener(1, 1, [&](Body& a, Body& b) { replaced.emplace_back(&a, &b); });
     for (Body* b : {&ground, &one, &two}) {
         space.add(*b);
     }
@@ -242,7 +242,7 @@ TEST(PhysicsContact, ShapesAddedAfterTheBodyGotItsTypeCarryIt) {
         EXPECT_EQ(shape->collisionType(), 3u);
     }
     int begins = 0;
-    space.setContactListener(3, 3, [&](Body&, Body&) { ++begins; });
+    const auto listening6 = space.setContactListener(3, 3, [&](Body&, Body&) { ++begins; });
     space.add(ground);
     space.add(bar);
     for (int i = 0; i < 60; ++i) {
@@ -262,7 +262,7 @@ TEST(PhysicsSpace, CallbackFailureIsRethrownAfterTheStepAndTheSpaceStaysUsable) 
     ball.build(BodyType::Dynamic);
     ground.setCollisionType(1);
     ball.setCollisionType(1);
-    space.setContactListener(1, 1, [&](Body&, Body& b) {
+    const auto listening7 = space.setContactListener(1, 1, [&](Body&, Body& b) {
         space.remove(b.type() == BodyType::Dynamic ? b : ball);  // deferred to after the sub-step
         throw std::runtime_error("boom");
     });
@@ -305,7 +305,7 @@ TEST(PhysicsSpace, EveryChangeDeferredWithinOneSubStepRunsInOrder) {
         ball.setCollisionType(1);
         auto joint = Joint::distance(ground, ball, cpv(0, -40), cpvzero, 40, 40);
         std::vector<int> order;
-        space.setContactListener(1, 1, [&](Body&, Body&) {
+        const auto listening8 = space.setContactListener(1, 1, [&](Body&, Body&) {
             if (c.backIn) {
                 space.remove(*joint);
                 space.remove(ball);
@@ -395,7 +395,7 @@ TEST(PhysicsSpace, ASpaceMadeAnewInAnotherSpacesOrderStepsAsThatSpaceDid) {
     };
     auto run = [&](Space& space) {
         Run r;
-        space.setContactListener(1, 1, [&r](Body&, Body&) { ++r.begins; });
+        const auto listening9 = space.setContactListener(1, 1, [&r](Body&, Body&) { ++r.begins; });
         for (int step = 0; step < 90; ++step) {
             space.step(kDt);
             for (const Body* b : space.bodies()) {
@@ -708,4 +708,89 @@ TEST(PhysicsInput, PolygonHullOfCollinearAndRepeatedPoints) {
     const Shape& s = b.addPolygon(std::vector<cpVect>{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {10, 10}, {0, 10}}, Material{});
     EXPECT_EQ(cpPolyShapeGetCount(s.raw()), 4);
     EXPECT_NEAR(s.area(), 100.0, 1e-9);
+}
+
+// A listener lives as long as its subscription: reset or gone, it is never
+// called again, also when taken off by a break it hears; a subscription that
+// outlives its space does nothing; the old subscription of a pair of types
+// set again leaves the new callbacks alone.
+TEST(PhysicsSpace, AListenerGoesWithItsSubscription) {
+    auto space = std::make_unique<Space>(cpVect{0, 600});
+    Body anchor, weight;
+    std::unique_ptr<Joint> joint = buildPendulum(anchor, weight);
+    joint->setBreakForce(1.0);  // far below the weight it holds
+    space->add(anchor);
+    space->add(weight);
+    space->add(*joint);
+    int kept = 0, dropped = 0, selfRemoved = 0;
+    Space::Subscription keeps = space->addBreakListener([&](Joint&) { ++kept; });
+    Space::Subscription drops = space->addBreakListener([&](Joint&) { ++dropped; });
+    Space::Subscription removesItself;
+    removesItself = space->addBreakListener([&](Joint&) {
+        ++selfRemoved;
+        removesItself.reset();
+    });
+    drops.reset();
+    EXPECT_FALSE(drops.active());
+    for (int round = 0; round < 2; ++round) {
+        space->add(*joint);
+        space->step(kDt);
+    }
+    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(selfRemoved, 1);
+
+
+    Body floor, box;
+    buildFloor(floor);
+    box.addPolygon(::box(10, 10), kDead);
+    box.build(BodyType::Dynamic);
+    box.setPosition({0, 85});
+    floor.setCollisionType(1);
+    box.setCollisionType(1);
+    int first = 0, second = 0;
+    Space::Subscription old = space->setContactListener(1, 1, [&](Body&, Body&) { ++first; });
+    Space::Subscription now = space->setContactListener(1, 1, [&](Body&, Body&) { ++second; });
+    old.reset();
+    space->add(floor);
+    space->add(box);
+    space->step(kDt);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
+    space.reset();
+    EXPECT_FALSE(keeps.active());
+    keeps.reset();  // its space is gone: nothing to take off
+    now = Space::Subscription();
+}
+
+// Thirty boxes on one spot, every pair touching: a body that leaves the
+// crowd ends exactly its own contacts (one separate for each pair it was in),
+// and the rest go on touching without beginning again.
+TEST(PhysicsContact, ABodyLeavingACrowdEndsItsOwnContactsOnly) {
+    Space space({0, 0});
+    constexpr int kBoxes = 30;
+    std::vector<std::unique_ptr<Body>> boxes;
+    int begins = 0, separates = 0;
+    const Space::Subscription listening = space.setContactListener(
+        1, 1, [&](Body&, Body&) { ++begins; }, [&](Body&, Body&) { ++separates; });
+    for (int i = 0; i < kBoxes; ++i) {
+        boxes.push_back(std::make_unique<Body>());
+        boxes.back()->addPolygon(box(20, 20), kDead);
+        boxes.back()->addPolygon(box(10, 10, {0, 5}), kDead);  // two shapes: four shape pairs a body pair
+        boxes.back()->build(BodyType::Dynamic);
+        boxes.back()->setCollisionType(1);
+        space.add(*boxes.back());
+    }
+    space.step(kDt);
+    ASSERT_EQ(begins, kBoxes * (kBoxes - 1) / 2);
+    for (int i = 0; i < 10; ++i) space.remove(*boxes[i]);
+    EXPECT_EQ(separates, kBoxes * (kBoxes - 1) / 2 - 20 * 19 / 2);
+    for (int i = 0; i < 3; ++i) space.step(kDt);
+    EXPECT_EQ(begins, kBoxes * (kBoxes - 1) / 2) << "the boxes that stay still touch";
+    for (int i = 0; i < 10; ++i) {
+        space.add(*boxes[i]);  // back in, on the same spot
+    }
+    space.step(kDt);
+    EXPECT_EQ(begins, kBoxes * (kBoxes - 1) / 2 + kBoxes * (kBoxes - 1) / 2 - 20 * 19 / 2);
 }
