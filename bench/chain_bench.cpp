@@ -1,3 +1,4 @@
+#include "AllocationCounter.h"
 #include "Percentiles.h"
 #include "RawChipmunk.h"
 
@@ -7,14 +8,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 // 30-link chains, each holding a 4.6 kg steel box, in one space with the
-// scene's solver: a STEP's two sub-steps through the bridge, against raw
-// Chipmunk stepping an identical space with the same settings (the same
-// engine steps, iterations, biases and joints, Chipmunk's own collision
-// handlers).
+// scene's solver: a STEP through the bridge, against raw Chipmunk stepping an
+// identical space with the same settings (the same engine steps, iterations,
+// biases and joints, Chipmunk's own collision handlers), and the heap
+// allocations of the bridge's STEP.
 static void chains(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const auto& solver = ScenaFizyki::SOLVER;
@@ -31,20 +33,22 @@ static void chains(benchmark::State& state) {
     build(copy, b);
     cpSpace* raw = copy.raw();
     bench::useChipmunkHandlers(raw);
-    const double h = ScenaFizyki::KROK / solver.substeps;
-    for (int i = 0; i < 240; ++i) {  // swinging, warmed up
-        bridge.step(ScenaFizyki::KROK);
-        copy.step(ScenaFizyki::KROK);
+    const double h = ScenaFizyki::CZAS_KLATKI / solver.substeps;
+    for (int i = 0; i < 120; ++i) {  // swinging, warmed up
+        bridge.step(ScenaFizyki::CZAS_KLATKI);
+        copy.step(ScenaFizyki::CZAS_KLATKI);
     }
     std::vector<double> step, rawStep;
     step.reserve(1 << 16);
     rawStep.reserve(1 << 16);
+    std::uint64_t alokacje = 0;
     for (auto _ : state) {
+        const auto a0 = bench::allocationCount();
         const auto t0 = std::chrono::steady_clock::now();
-        bridge.step(ScenaFizyki::KROK);
-        bridge.step(ScenaFizyki::KROK);
+        bridge.step(ScenaFizyki::CZAS_KLATKI);
         const auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 2 * solver.substeps; ++i) {
+        alokacje += bench::allocationCount() - a0;
+        for (int i = 0; i < solver.substeps; ++i) {
             cpSpaceStep(raw, h);
         }
         const auto t2 = std::chrono::steady_clock::now();
@@ -57,5 +61,6 @@ static void chains(benchmark::State& state) {
     state.counters["raw_median_us"] = bench::quantile(rawStep, 0.5);
     state.counters["step_per_chain_us"] = bench::quantile(step, 0.5) / count;
     state.counters["overhead_ratio"] = bench::quantile(step, 0.5) / bench::quantile(rawStep, 0.5);
+    state.counters["allocs_per_step"] = static_cast<double>(alokacje) / static_cast<double>(state.iterations());
 }
 BENCHMARK(chains)->Name("BM_ChainsHoldingSteelBoxes")->Arg(1)->Arg(8)->Iterations(3000);

@@ -15,6 +15,7 @@
 #include "core/Plansza.h"
 #include "core/WorkerKomunikator.h"
 #include "elementy/LinyTestowe.h"
+#include "elementy/dynamiczne/Nosiciel_Fizyka.h"
 #include "managers/ManagerPlansz.h"
 #include "platform/display/DisposalQueue.h"
 #include "platform/physics/Space.h"
@@ -27,6 +28,7 @@
 #include "workerSystem/SimulationWorker.h"
 
 #include <SDL.h>
+#include <chipmunk/chipmunk_structs.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -109,22 +111,45 @@ struct Worker {
     platform::Message step;
 
     Worker() {
+        pchniecia.reserve(64);
         liny::zarejestruj();
         bench::zbudujIUruchom(worker, rekordy(plansza()), 540);
         step.code = MessageType::STEP;
     }
     cpSpace* raw() { return worker.scenaFizyki().space().raw(); }
-    // Raw Chipmunk doing what one STEP asks of the engine.
+    // Raw Chipmunk doing what one STEP asks of the engine, the carriers'
+    // lifts given as the steady forces the bridge makes of them.
     void krokSurowy() {
         const int n = ScenaFizyki::SOLVER.substeps;
-        for (int i = 0; i < 2 * n; ++i) cpSpaceStep(raw(), ScenaFizyki::KROK / n);
+        for (int i = 0; i < n; ++i) {
+            for (const Pchniecie& p : pchniecia) {
+                p.cialo->f = cpvadd(p.cialo->f, p.sila);
+                p.cialo->t += p.moment;
+            }
+            cpSpaceStep(raw(), ScenaFizyki::CZAS_KLATKI / n);
+        }
     }
     // The kinds' own per-frame work (the lifts), so that the raw copy moves
     // as the scene does.
     void updateRodzajow() {
-        for (const auto& e : worker.scenaFizyki().przeszkody)
-            if (e->typ == "przeszkoda-dynamiczna") e->update();
+        pchniecia.clear();
+        for (const auto& e : worker.scenaFizyki().przeszkody) {
+            if (e->typ != "przeszkoda-dynamiczna") continue;
+            if (const auto* n = dynamic_cast<const Nosiciel_Fizyka*>(e.get())) {
+                const cpVect ramie = cpv(n->opis.ramieWyporu, 0);
+                const double t = ScenaFizyki::CZAS_KLATKI;
+                pchniecia.push_back({n->body.raw(), cpvmult(n->impulsWyporu, 1 / t), cpvcross(ramie, n->impulsWyporu) / t});
+            } else {
+                e->update();
+            }
+        }
     }
+    struct Pchniecie {
+        cpBody* cialo;
+        cpVect sila;
+        double moment;
+    };
+    std::vector<Pchniecie> pchniecia;
     // The frame of one STEP into `ramka` (false when none came).
     bool krok(platform::Message& ramka) {
         worker.onChannelMessage(step);

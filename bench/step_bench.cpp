@@ -151,11 +151,11 @@ struct Strona {
     }
 };
 
-// A STEP's two sub-steps as raw Chipmunk takes them with the scene's solver:
-// each sub-step is SOLVER.substeps engine steps.
+// A STEP as raw Chipmunk takes it with the scene's solver: SOLVER.substeps
+// engine steps.
 void surowyKrok(cpSpace* raw) {
-    const double h = ScenaFizyki::KROK / ScenaFizyki::SOLVER.substeps;
-    for (int i = 0; i < 2 * ScenaFizyki::SOLVER.substeps; ++i) {
+    const double h = ScenaFizyki::CZAS_KLATKI / ScenaFizyki::SOLVER.substeps;
+    for (int i = 0; i < ScenaFizyki::SOLVER.substeps; ++i) {
         cpSpaceStep(raw, h);
     }
 }

@@ -10,6 +10,7 @@
 #include "elementy/RejestrWidokow.h"
 #include "elementy/Sila_Widok.h"
 #include "core/Tekstury.h"
+#include "elementy/dynamiczne/Lina_Widok.h"
 #include "elementy/dynamiczne/Pilka_Widok.h"
 #include "elementy/grafiki/Bateria.h"
 #include "elementy/grafiki/PrzeciagalnyImage.h"
@@ -647,8 +648,15 @@ void Plansza::cofnijPrzeszkody() {
     if (pilka) pilka->ukryjSmugi();
 }
 
+// Every tween of the return has ended by now (this one was made last), while a
+// rope's own tweens end before its eyes' do: the connectors are laid once more,
+// on eyes that are home.
 void Plansza::poCofnieciu() {
-    for (const auto& [id, w] : przeszkody) w->reset();
+    for (const auto& [id, w] : przeszkody) {
+        w->reset();
+        if (const auto* wlasciciel = dynamic_cast<const IWlascicielLin*>(w))
+            for (Lina_Widok* lina : wlasciciel->linyWlasciciela()) lina->update();
+    }
     trwaReset = false;
 }
 
@@ -855,6 +863,11 @@ void Plansza::zniszczPrzeszkode(int id) {
     auto it = przeszkody.find(id);
     if (it == przeszkody.end()) return;
     Przeszkoda_Widok* w = it->second;
+    for (const auto& para : przeszkody) {
+        if (auto* liny = dynamic_cast<IWlascicielLin*>(para.second)) {
+            for (Lina_Widok* lina : liny->linyWlasciciela()) lina->puscElement(*w);
+        }
+    }
     w->destroy();
     punkty += w->pktyZaZniszczenie;
     ManagerPrzeszkod::instance().oddaj(w);

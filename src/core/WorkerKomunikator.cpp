@@ -90,6 +90,7 @@ void WorkerKomunikator::onChannelMessage(platform::Message& m) {
                 plansza->uderzPrzeszkode(Konwersja::naInt32(m.value(0)), m.value(1));
                 break;
             case MessageType::JOINT_BROKEN:
+                ++zerwania_;
                 plansza->usunJointsa(Konwersja::naInt32(m.value(0)), Konwersja::naInt32(m.value(1)),
                                      Konwersja::naInt32(m.value(2)));
                 break;

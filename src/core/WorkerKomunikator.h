@@ -52,6 +52,8 @@ public:
     void onChannelMessage(platform::Message& wiadomosc);
     // ERROR reports received so far, with or without a board.
     int liczbaBledow() const { return bledy_; }
+    // JOINT_BROKEN reports handed to a board so far.
+    int liczbaZerwan() const { return zerwania_; }
     // Stops the worker and joins its thread (the destructor does it too).
     void zatrzymaj();
     // Returns once the worker has handled everything sent to it so far.
@@ -68,6 +70,7 @@ private:
     platform::Message wiadomosc_;
     IOdbiorcaWorkera* plansza_ = nullptr;
     int bledy_ = 0;
+    int zerwania_ = 0;
     bool bladZgloszony_ = false;  // the first ERROR since the last build was said
     // Answers the worker still owes; the first zalegle_ of them to arrive
     // belong to what porzucZalegle ended (zalegle_ <= oczekiwane_).

@@ -140,8 +140,7 @@ void ScenaFizyki::odpalWszystkieAkcje() {
 }
 
 void ScenaFizyki::update() {
-    space_->step(KROK);
-    space_->step(KROK);
+    space_->step(CZAS_KLATKI);
     for (auto& [id, s] : sily) {
         s->update();
     }

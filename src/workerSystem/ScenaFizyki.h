@@ -21,13 +21,16 @@ class SimulationWorker;
 // it, writes the positions frames, resets, and adds, moves and removes forces.
 class ScenaFizyki {
 public:
+    // One physics step; a STEP is two of them, stepped at once as
+    // CZAS_KLATKI, so that a joint is judged for its break over the STEP.
     static constexpr double KROK = 1.0 / 120.0;
-    // How each sub-step is solved; chosen by measurement (physics README):
-    // two engine steps of 1/240 s with 12 iterations each (the 10 velocity
-    // and 14 position passes of a step), soft joint error correction, and
+    static constexpr double CZAS_KLATKI = 2 * KROK;
+    // How a STEP is solved; chosen by measurement (physics README): four
+    // engine steps of 1/240 s with 12 iterations each (each physics step's
+    // 10 velocity and 14 position passes), soft joint error correction, and
     // no contacts between two bodies a joint holds together.
     static constexpr platform::physics::Solver SOLVER{
-        .iterations = 12, .substeps = 2, .jointErrorBias = 0.5, .jointedBodiesCollide = false};
+        .iterations = 12, .substeps = 4, .jointErrorBias = 0.5, .jointedBodiesCollide = false};
     static constexpr cpCollisionType typKolizji = 1;
 
     explicit ScenaFizyki(SimulationWorker& simulationWorker);
@@ -38,7 +41,8 @@ public:
     void wyczyscScene();
     void utworzElementy(const std::vector<RekordPrzeszkody>& rekordy);
     void startGry();
-    // Two sub-steps, the forces' update, then the positions frame.
+    // The STEP's two physics steps, the forces' update, then the positions
+    // frame.
     void update();
     // RESET_DONE first, then the new space with everything back, filled in
     // the order and at the poses the last attempt's space was when it

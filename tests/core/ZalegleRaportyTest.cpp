@@ -125,6 +125,7 @@ public:
     }
     void takeHit(double) override { ++uderzenia; }
     void usunJointsa(int, int) override { ++pekniecia; }
+    std::vector<Lina_Widok*> linyWlasciciela() const override { return {}; }
     int uderzenia = 0;
     int pekniecia = 0;
 };

@@ -207,6 +207,29 @@ TEST_F(LinyNaPlanszy, ABreakTakesOffItsOwnConnectorWithACrackThatGoesWhenPlayed)
     klatki(60);  // no callback of the cleared crack runs
 }
 
+// A partner destroyed under its chain (a crate breaking) takes the
+// connectors that held it off as a break does: none is laid to the body that
+// is gone, the other ropes keep theirs, and the reset brings them back.
+TEST_F(LinyNaPlanszy, APartnerDestroyedTakesOffTheConnectorsThatHeldIt) {
+    Plansza& p = graj(1);
+    Lina_Widok& lancuch = *linyWidoku(p, 11).at(0);
+    Lina_Widok& sznurek = *linyWidoku(p, 5).at(0);
+    const std::size_t ogniwaLancucha = lancuch.laczniki.size(), ogniwaSznurka = sznurek.laczniki.size();
+    const Przeszkoda_Widok* partner = p.przeszkody.at(12);
+    p.startGry();
+    klatki(10);
+    p.zniszczPrzeszkode(12);
+    EXPECT_EQ(lancuch.laczniki.size(), ogniwaLancucha - 1);
+    for (const Lacznik_Widok* l : lancuch.laczniki) EXPECT_TRUE(l->cialo1 != partner && l->cialo2 != partner);
+    ASSERT_EQ(lancuch.zerwaneLaczniki.size(), 1u);
+    EXPECT_EQ(lancuch.zerwaneLaczniki[0]->parent(), nullptr) << "off the rope layer";
+    EXPECT_EQ(sznurek.laczniki.size(), ogniwaSznurka);
+    p.stopGry();
+    klatki(60);
+    EXPECT_EQ(lancuch.laczniki.size(), ogniwaLancucha);
+    EXPECT_TRUE(lancuch.zerwaneLaczniki.empty());
+}
+
 // Stopping an attempt brings every connector back: the live ones tween to
 // their rest pose in 0.8 s and the broken ones return with them; a chain
 // whose every connector broke is mended when the 0.8 s are over.
@@ -253,6 +276,54 @@ TEST_F(LinyNaPlanszy, AResetMendsEveryRopeAndChainEvenWithEveryConnectorBroken) 
         EXPECT_NEAR(l->x(), l->posX, 0.05);
         EXPECT_NEAR(l->rotation(), l->posRot, 0.01);
     }
+}
+
+// However far the links flew, the return leaves every connector on its eyes:
+// an attempt stopped with one connector of a sagging rope broken and every
+// connector of a chain, then, one frame into the return, the links of both
+// and of the dangling rope put about 3,000 px away and turned, and the return
+// begun again from there (a second stop's answer). Once it is over every
+// connector is live, its A point on its first body within 0.05 px.
+TEST_F(LinyNaPlanszy, AReturnLeavesEveryConnectorOnItsEyesHoweverFarTheLinksFlew) {
+    Plansza& p = graj(1);
+    std::vector<Lina_Widok*> liny;
+    for (int id : {5, 11, 15})
+        for (Lina_Widok* l : linyWidoku(p, id)) liny.push_back(l);
+    ASSERT_EQ(liny.size(), 3u);
+    std::size_t wszystkie = 0;
+    for (const Lina_Widok* l : liny) wszystkie += l->laczniki.size();
+
+    p.startGry();
+    klatki(10);
+    p.usunJointsa(5, liny[0]->oczka[0]->id, liny[0]->oczka[1]->id);
+    const std::vector<Lacznik_Widok*> lancuch = liny[1]->laczniki;
+    for (const Lacznik_Widok* c : lancuch) p.usunJointsa(11, c->cialo1->id, c->cialo2->id);
+    ASSERT_TRUE(liny[1]->laczniki.empty()) << "the chain has every connector broken";
+    p.stopGry();
+    klatki(1);
+    for (const Lina_Widok* l : liny) {
+        for (std::size_t k = 0; k < l->oczka.size(); ++k) {
+            const Przeszkoda_Widok& o = *l->oczka[k];
+            p.ustawPrzeszkode(o.id, o.x() + 2100 + 7.0 * static_cast<double>(k), o.y() - 2100, o.rotation() + 2.5, 1);
+        }
+    }
+    p.odswiezPrzeszkody();
+    p.resetujPlansze();
+    klatki(1);
+    ASSERT_GT(liny[2]->oczka[0]->x(), 2000.0f) << "the return starts from far off";
+    klatki(60);
+
+    std::size_t zywe = 0;
+    for (const Lina_Widok* l : liny) {
+        EXPECT_TRUE(l->zerwaneLaczniki.empty());
+        zywe += l->laczniki.size();
+        for (const Lacznik_Widok* c : l->laczniki) {
+            const Wek2 a = c->cialo1->naPlanszy(c->anchor1);
+            EXPECT_NEAR(c->x(), a.x, 0.05) << c->cialo1->id << "-" << c->cialo2->id;
+            EXPECT_NEAR(c->y(), a.y, 0.05) << c->cialo1->id << "-" << c->cialo2->id;
+        }
+    }
+    EXPECT_EQ(zywe, wszystkie) << "every rope whole";
 }
 
 // Laying a connector from the two elements' current poses, for each kind:

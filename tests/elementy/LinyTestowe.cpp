@@ -149,6 +149,7 @@ public:
     void usunJointsa(int a, int b) override {
         for (const auto& l : liny) l->usunJointsa(a, b);
     }
+    std::vector<Lina_Widok*> linyWlasciciela() const override { return liny; }
     void resetElementowPowiazanych() override {
         for (const auto& l : liny) l->resetujSznurek();
     }

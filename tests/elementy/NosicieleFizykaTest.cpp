@@ -1,5 +1,6 @@
 // The carriers in the worker: the lift each kind is sized by, the cut of
-// their ropes when the explosive they carry blows up, and the reset.
+// their ropes when the explosive they carry blows up, the reset, how their
+// ropes settle on their loads and a lifted chain that gains no energy.
 
 #include "LinyTestowe.h"
 
@@ -8,6 +9,7 @@
 #include "elementy/dynamiczne/Nosiciel_Fizyka.h"
 #include "math/Konwersja.h"
 #include "platform/physics/Joint.h"
+#include "support/NosicieleNaLadunkach.h"
 #include "workerSystem/MessageType.h"
 #include "workerSystem/RodzajeTestowe.h"
 #include "workerSystem/ScenaFizyki.h"
@@ -57,11 +59,6 @@ protected:
         }
         return {m, my / m};
     }
-    // How far a group whose lift exactly balances its weight still sinks in
-    // n STEPs: the lift comes once per STEP, after the two sub-steps in
-    // which gravity has already moved it, so its velocity is back at zero
-    // after every STEP but its position lags by 1.5 g dt^2 a STEP.
-    static double zwloka(int n) { return n * 1.5 * 600.0 / (120.0 * 120.0); }
     static int aktywne(const Lina_Fizyka& l) {
         return static_cast<int>(std::count_if(l.jointy.begin(), l.jointy.end(), [](const auto& j) { return j->active(); }));
     }
@@ -79,8 +76,10 @@ protected:
 // Each kind's lift is its per-mass lift times the masses its rule sums, and
 // it acts where its rule says. Over 600 frames the groups that are sized to
 // hover (bomb balloon, both parachutes) neither gain nor lose speed, whatever
-// their ropes do inside: their centre of mass only lags by the stepping; a bear carries a partner lighter than 0.8 x (bear +
-// chain) up and sinks with a heavier one; the free balloon rises.
+// their ropes do inside: their centre of mass stays where it was (the lift
+// acts over each STEP, the first one's given at START); a bear carries a
+// partner lighter than 0.8 x (bear + chain) up and sinks with a heavier one;
+// the free balloon rises.
 TEST_F(Nosiciele, EveryCarrierLiftsByItsKindsRule) {
     zbuduj({tied(1, "Balon_bomb", 200, 1000, 2), rekord(2, D + "Bomb", 215, 1110),
             tied(3, "Spadochron", 500, 1000, 4), rekord(4, D + "Box_maly_fragile", 505, 1130),
@@ -122,7 +121,7 @@ TEST_F(Nosiciele, EveryCarrierLiftsByItsKindsRule) {
     for (const Przypadek& c : przypadki) {
         const double dy = grupa(c.id).second - start[c.id].second;
         if (c.ruch == 0) {
-            EXPECT_NEAR(dy, zwloka(600), 0.5) << "carrier " << c.id << " hovers";
+            EXPECT_NEAR(dy, 0, 0.5) << "carrier " << c.id << " hovers";
         }
         if (c.ruch < 0) {
             EXPECT_LT(dy, -50) << "carrier " << c.id << " rises";
@@ -146,9 +145,9 @@ TEST_F(Nosiciele, AnExplosiveCutsItsCarriersRopesBeforeItIsDestroyedAndAResetTie
         const char* nosiciel;
         const char* wybuchowy;
         double dx;  // partner's offset
-    } przypadki[] = {{"Balon_bomb", "Bomb", 15}, {"Spadochron_TNT", "Tnt", 2}};
+    } przypadki[] = {{"Balon_bomb", "Bomb", 15}, {"Spadochron_TNT", "Tnt", 2}, {"Spadochron_TNT", "Tnt", -30}};
     for (const Przypadek& c : przypadki) {
-        SCOPED_TRACE(c.nosiciel);
+        SCOPED_TRACE(std::string(c.nosiciel) + " " + std::to_string(c.dx));
         worker_ = std::make_unique<SesjaWorkera>();
         zbuduj({tied(1, c.nosiciel, 400, 1000, 2), rekord(2, D + c.wybuchowy, 400 + c.dx, 1130),
                 tied(3, "Balon_misiek", 900, 1000, 4), rekord(4, liny::CIEZAREK, 900, 1100)});
@@ -173,18 +172,23 @@ TEST_F(Nosiciele, AnExplosiveCutsItsCarriersRopesBeforeItIsDestroyedAndAResetTie
                 if (std::any_of(krok.begin(), krok.end(), [](const auto& m) { return m.code == MessageType::DESTROYED; }))
                     break;
             }
-            // The cuts, then DESTROYED, then whatever the blast breaks in the
-            // sub-step after it, then POSITIONS.
-            std::vector<std::vector<int>> przed;
+            // The cuts, then DESTROYED, then POSITIONS; the blast, which
+            // throws the carrier up, breaks nothing more, in that STEP or
+            // after it: the carrier climbs away with every rope dangling.
+            std::vector<std::vector<int>> przed, po;
             bool zniszczony = false, pozycje = false, poPozycjach = false;
-            for (const auto& m : krok) {
-                if (m.code == MessageType::JOINT_BROKEN && !zniszczony)
-                    przed.push_back({Konwersja::naInt32(m.value(0)), Konwersja::naInt32(m.value(1)),
-                                     Konwersja::naInt32(m.value(2))});
-                if (m.code == MessageType::DESTROYED && Konwersja::naInt32(m.value(0)) == 2) zniszczony = true;
-                poPozycjach = poPozycjach || pozycje;
-                if (m.code == MessageType::POSITIONS) pozycje = true;
-            }
+            auto zerwania = [&](const std::vector<platform::Message>& raporty) {
+                for (const auto& m : raporty) {
+                    if (m.code == MessageType::JOINT_BROKEN)
+                        (zniszczony ? po : przed)
+                            .push_back({Konwersja::naInt32(m.value(0)), Konwersja::naInt32(m.value(1)),
+                                        Konwersja::naInt32(m.value(2))});
+                    if (m.code == MessageType::DESTROYED && Konwersja::naInt32(m.value(0)) == 2) zniszczony = true;
+                    poPozycjach = poPozycjach || pozycje;
+                    if (m.code == MessageType::POSITIONS) pozycje = true;
+                }
+            };
+            zerwania(krok);
             ASSERT_TRUE(zniszczony) << "attempt " << proba;
             EXPECT_TRUE(pozycje && !poPozycjach) << "POSITIONS last";
             ASSERT_EQ(przed.size(), n.liny.size()) << "one report per rope before DESTROYED, attempt " << proba;
@@ -192,7 +196,13 @@ TEST_F(Nosiciele, AnExplosiveCutsItsCarriersRopesBeforeItIsDestroyedAndAResetTie
                 EXPECT_EQ(przed[r], (std::vector<int>{1, n.liny[r]->przeszkody.back()->id, 2})) << "rope " << r;
                 EXPECT_FALSE(n.liny[r]->jointy.back()->active()) << "rope " << r << " let go of the explosive";
             }
-            kroki(60);
+            for (int i = 0; i < 60; ++i) {
+                w().wyslij(MessageType::STEP);
+                zerwania(w().odbierz());
+            }
+            EXPECT_TRUE(po.empty()) << po.size() << " joint(s) broke after the cut, attempt " << proba;
+            for (std::size_t r = 0; r < n.liny.size(); ++r)
+                EXPECT_EQ(aktywne(*n.liny[r]), static_cast<int>(n.liny[r]->jointy.size()) - 1) << "rope " << r;
             EXPECT_LT(element(1).body.position().y, 1000 - 30) << "the carrier rises without its load";
 
             w().wyslij(MessageType::RESET);
@@ -210,7 +220,7 @@ TEST_F(Nosiciele, AnExplosiveCutsItsCarriersRopesBeforeItIsDestroyedAndAResetTie
             EXPECT_EQ(element(2).body.space(), &w().scena().space()) << "the explosive is back";
             w().wyslij(MessageType::START);
             kroki(300);
-            EXPECT_NEAR(grupa(1).second, y0 + zwloka(300), 0.5) << "hovers again, attempt " << proba;
+            EXPECT_NEAR(grupa(1).second, y0, 0.5) << "hovers again, attempt " << proba;
             w().wyslij(MessageType::RESET);
             w().odbierz();
             w().wyslij(MessageType::START);
@@ -239,7 +249,7 @@ TEST_F(Nosiciele, ACarrierWithoutAnExplosiveFloatsAndCutsNothing) {
         for (const auto& l : nosiciel(id).liny) EXPECT_EQ(aktywne(*l), static_cast<int>(l->jointy.size())) << id;
     const double y1 = element(1).body.position().y;
     kroki(600);
-    EXPECT_NEAR(element(1).body.position().y, y1 + zwloka(600), 0.5) << "hovers on its own";
+    EXPECT_NEAR(element(1).body.position().y, y1, 0.5) << "hovers on its own";
     for (const auto& m : w().odbierz()) EXPECT_NE(m.code, MessageType::ERROR);
 
     SesjaWorkera inny;
@@ -250,4 +260,64 @@ TEST_F(Nosiciele, ACarrierWithoutAnExplosiveFloatsAndCutsNothing) {
     inny.wyslij(MessageType::START);
     inny.wyslij(MessageType::STEP);
     EXPECT_EQ(inny.kody(), std::vector<int>{MessageType::POSITIONS});
+}
+
+namespace {
+
+class NosicielNaLadunku : public ::testing::TestWithParam<fixture::NosicielNaLadunku> {};
+
+}  // namespace
+
+// Every carrier on its load, after 10 s: each joint of its ropes within 1 px
+// of its length (rigid joints) or of its range (sagging ropes), none broken.
+TEST_P(NosicielNaLadunku, SettlesWithEveryJointWithinAPixel) {
+    liny::zarejestruj();
+    SesjaWorkera w;
+    w.zbuduj(GetParam().rekordy, 5000);
+    ASSERT_TRUE(w.kody().empty());
+    w.wyslij(MessageType::START);
+    for (int i = 0; i < 600; ++i) w.wyslij(MessageType::STEP);
+    for (const auto& m : w.odbierz()) {
+        EXPECT_NE(m.code, MessageType::JOINT_BROKEN);
+        EXPECT_NE(m.code, MessageType::ERROR);
+    }
+    const auto& n = dynamic_cast<const Nosiciel_Fizyka&>(*w.scena().znajdzPrzeszkode(GetParam().nosiciel));
+    ASSERT_FALSE(n.liny.empty());
+    for (const auto& l : n.liny) {
+        for (std::size_t k = 0; k < l->jointy.size(); ++k) {
+            const platform::physics::Joint& j = *l->jointy[k];
+            EXPECT_TRUE(j.active()) << "joint " << k;
+            EXPECT_LE(fixture::bladStawu(j), 1.0) << "joint " << k << ": " << j.length() << " px, "
+                                                   << j.minLength() << " to " << j.maxLength();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plansze, NosicielNaLadunku, ::testing::ValuesIn(fixture::nosicieleNaLadunkach()),
+                         [](const ::testing::TestParamInfo<fixture::NosicielNaLadunku>& i) { return i.param.nazwa; });
+
+// A bear pressed under a pipe by its lift holds a small box on its 5-link
+// chain: left alone, the box's sway about the bear grows no wider, 2 minutes
+// on, than in the 10 s after it settled, and the chain holds.
+TEST_F(Nosiciele, ALiftedChainGainsNoEnergy) {
+    zbuduj({rekord(3, "com.zembrikon.elementy.statyczne::Rura_dlugi", 390, 180), tied(1, "Balon_misiek", 390, 230, 2),
+            rekord(2, D + "Box_maly", 392, 347)});
+    ASSERT_EQ(nosiciel(1).liny.at(0)->przeszkody.size(), 5u);
+    auto kolysanie = [&] {
+        double lo = INFINITY, hi = -INFINITY;
+        for (int i = 0; i < 600; ++i) {
+            w().wyslij(MessageType::STEP);
+            const double x = element(2).body.position().x - element(1).body.position().x;
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        for (const auto& m : w().odbierz()) EXPECT_NE(m.code, MessageType::JOINT_BROKEN);
+        return hi - lo;
+    };
+    kolysanie();  // settling
+    const double poczatek = kolysanie();
+    double koniec = 0;
+    for (int okno = 2; okno < 12; ++okno) koniec = kolysanie();
+    EXPECT_GT(poczatek, 0.5) << "it sways";
+    EXPECT_LE(koniec, poczatek) << "from " << poczatek << " px to " << koniec << " px";
 }

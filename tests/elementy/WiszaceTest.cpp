@@ -174,16 +174,19 @@ TEST_F(WiszaceNaPlanszy, AHookHangsOnItsChainUnderACarrierAndAResetRestoresIt) {
 
     worker.wyslij(MessageType::START);
     for (int podejscie = 0; podejscie < 2; ++podejscie) {
-        double najdluzej = 0;
+        double najdluzej = 0, naKoniec = 0;
         for (int i = 0; i < 120; ++i) {
             kroki(1);
             najdluzej = std::max(najdluzej, rozstaw());
+            if (i >= 60) naKoniec = std::max(naKoniec, rozstaw());
             EXPECT_GT(hak.body.position().y, balon.body.position().y + 40) << "below its carrier";
         }
         EXPECT_LT(najdluzej, dlugoscLancucha * 1.25) << "on its chain";
         EXPECT_LT(balon.body.position().y, start[0].p.y - 20) << "the carrier rose";
         EXPECT_LT(hak.body.position().y, start[1].p.y - 20) << "and took the hook up with it";
-        EXPECT_GT(rozstaw(), dlugoscLancucha - 3) << "the chain taut under the carrier's lift";
+        // The balloon's own dangling rope swings about the hook and lifts it
+        // at times; the chain still comes taut under the lift.
+        EXPECT_GT(naKoniec, dlugoscLancucha - 3) << "the chain taut under the carrier's lift";
 
         worker.wyslij(MessageType::RESET);
         EXPECT_EQ(worker.kody(), std::vector<int>{MessageType::RESET_DONE});
@@ -299,6 +302,52 @@ TEST_F(WiszaceNaPlanszy, AHingeTurnsAboutItsPinAndAResetRestoresItsPose) {
         worker.wyslij(MessageType::START);
     }
     EXPECT_EQ(katy[0], katy[1]);
+}
+
+// A turned body starts where its record puts it: its origin, not its centre
+// of gravity, at (posX, posY) and at posRot, so that a turned hinge's pin
+// holds from the first STEP with no jump and a TNT crate on its side starts
+// off no pipe. Built from records as BUILD_BOARD carries them; the first
+// positions frame shows the hinges on their pins and the crate moved only by
+// one STEP of gravity.
+TEST(WiszaceWorker, ATurnedBodyStartsAtItsRecordsPose) {
+    const std::string d = "com.zembrikon.elementy.dynamiczne::";
+    struct Przypadek {
+        int id;
+        const char* rodzaj;
+        double x, y, rot;
+        bool przypiety;
+    } przypadki[] = {{7, "Zaczep_start_L", 320, 330, -0.9, true},
+                     {8, "Zaczep_start_P", 520, 330, 20.0 / 180.0 * std::numbers::pi, true},
+                     {9, "Tnt", 700, 200, std::numbers::pi / 2, false}};
+    SesjaWorkera worker;
+    std::vector<RekordPrzeszkody> rekordy{rodzaje::rekord(0, rodzaje::PILKA, 50, -5000)};
+    for (const Przypadek& c : przypadki) rekordy.push_back(rodzaje::rekord(c.id, d + c.rodzaj, c.x, c.y, c.rot));
+    worker.zbuduj(rekordy, 5000);
+    ASSERT_TRUE(worker.kody().empty());
+    for (const Przypadek& c : przypadki) {
+        const auto& e = *worker.scena().znajdzPrzeszkode(c.id);
+        ASSERT_NE(e.body.centroid().x, 0.0) << c.rodzaj << ": a centre of gravity off the origin";
+        EXPECT_NEAR(e.body.position().x, static_cast<float>(c.x), 0.01) << c.rodzaj;
+        EXPECT_NEAR(e.body.position().y, static_cast<float>(c.y), 0.01) << c.rodzaj;
+        EXPECT_NEAR(e.body.angle(), static_cast<float>(c.rot), 1e-6) << c.rodzaj;
+    }
+    worker.wyslij(MessageType::START);
+    worker.wyslij(MessageType::STEP);
+    const auto raporty = worker.odbierz();
+    ASSERT_EQ(raporty.size(), 1u);
+    const Ramka ramka = Ramka::czytaj(raporty[0]);
+    // One STEP of free fall: each engine step moves by the velocity before
+    // gravity adds its share.
+    const int n = ScenaFizyki::SOLVER.substeps;
+    const double h = ScenaFizyki::CZAS_KLATKI / n;
+    const double spadek = 600 * h * h * n * (n - 1) / 2;
+    for (const Przypadek& c : przypadki) {
+        const Ramka::Cialo* r = ramka.znajdz(c.id);
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->x, c.x, 0.01) << c.rodzaj;
+        EXPECT_NEAR(r->y, c.y + (c.przypiety ? 0.0 : spadek), 0.01) << c.rodzaj;
+    }
 }
 
 // The hung cloud swings about its partner's point on its two rigid lines; its

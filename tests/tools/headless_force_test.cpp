@@ -1,11 +1,10 @@
-#include "BuildSettings.h"
-#include "assetgen/Catalogue.h"
 #include "assetgen/XmlCheck.h"
 #include "elementy/manual/Manual.h"
 #include "managers/DanePlansz.h"
 #include "managers/ManagerPlansz.h"
 #include "screens/ObstaclesScreen.h"
 #include "search/SolutionFile.h"
+#include "support/FolderAssetow.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,18 +37,9 @@ struct FolderGry {
     explicit FolderGry(const fs::path& katalog = {})
         : path(fs::temp_directory_path() / ("gizmaro-headless-force-" + std::to_string(getpid()))) {
         fs::remove_all(path);
-        const fs::path built = fs::path(GIZMARO_BUILD_DIR) / "assets";
-        fs::create_directories(path / "assets" / "xmls");
-        for (const auto& e : fs::directory_iterator(built)) {
-            if (e.path().filename() != "xmls") fs::create_directory_symlink(e.path(), path / "assets" / e.path().filename());
-        }
-        for (const auto& e : fs::directory_iterator(built / "xmls")) {
-            fs::copy_file(e.path(), path / "assets" / "xmls" / e.path().filename());
-        }
-        if (katalog.empty()) return;
-        std::ofstream(path / "assets" / "xmls" / "appData.txt", std::ios::trunc)
-            << assetgen::Catalogue::encipher(assetgen::XmlCheck::readFile(katalog), katalog.string(),
-                                             build_settings::catalogueKey);
+        testsupport::folderAssetow(fs::path(GIZMARO_BUILD_DIR) / "assets", path / "assets",
+                                   katalog.empty() ? std::string() : assetgen::XmlCheck::readFile(katalog),
+                                   katalog.string());
     }
     ~FolderGry() {
         std::error_code ec;

@@ -253,9 +253,9 @@ TEST(ScenaFizykiPhysics, BallFallsAsTheSteppedIntegrationUnderGravity600) {
         s.wyslij(MessageType::STEP);
         ramka = Ramka::czytaj(s.odbierz().back());
     }
-    // 120 sub-steps of 1/120 s, each solved as the solver's engine steps,
-    // each moving by the velocity before gravity adds its share.
-    const int n = 120 * ScenaFizyki::SOLVER.substeps;
+    // 60 STEPs of 1/60 s, each solved as the solver's engine steps, each
+    // moving by the velocity before gravity adds its share.
+    const int n = 60 * ScenaFizyki::SOLVER.substeps;
     const double dt = 1.0 / n;
     const double expected = 600 * dt * dt * n * (n - 1) / 2;
     ASSERT_NE(ramka.znajdz(0), nullptr);

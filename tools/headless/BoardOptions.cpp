@@ -5,10 +5,14 @@
 #include "core/Game.h"
 #include "core/Plansza.h"
 #include "core/WorkerKomunikator.h"
+#include "elementy/Przeszkoda_Widok.h"
+#include "elementy/dynamiczne/Lina_Widok.h"
+#include "interfaces/IWlascicielLin.h"
 #include "headless/GraczSil.h"
 #include "managers/ManagerPlansz.h"
 #include "screens/PlayScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -74,6 +78,22 @@ BoardOptions::BoardOptions(HeadlessDriver& driver, std::function<Game*()> gra)
         Game* g = game();
         return g && g->workerKomunikator() ? g->workerKomunikator()->liczbaBledow() : 0;
     });
+    driver_.setReportField("joints_broken", [this]() -> nlohmann::json {
+        Game* g = game();
+        return g && g->workerKomunikator() ? g->workerKomunikator()->liczbaZerwan() : 0;
+    });
+    driver_.setReportField("joint_stretch_px_max", [this] { return stretchMax_; });
+    driver_.afterEachFrame([this] { measureRopes(); });
+}
+
+void BoardOptions::measureRopes() {
+    Plansza* board = boardOf(game());
+    if (!board || !Plansza::graTrwa) return;
+    for (const auto& [id, view] : board->przeszkody) {
+        if (const auto* owner = dynamic_cast<const IWlascicielLin*>(view)) {
+            for (const Lina_Widok* rope : owner->linyWlasciciela()) stretchMax_ = std::max(stretchMax_, rope->rozciagniecie());
+        }
+    }
 }
 
 void BoardOptions::everyFrame(platform::Application& app) {

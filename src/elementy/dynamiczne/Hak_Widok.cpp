@@ -52,6 +52,11 @@ void Hak_Widok::usunJointsa(int a, int b) {
     if (lancuch) lancuch->usunJointsa(a, b);
 }
 
+std::vector<Lina_Widok*> Hak_Widok::linyWlasciciela() const {
+    if (!lancuch) return {};
+    return {lancuch.get()};
+}
+
 void Hak_Widok::naprawSznurek() {
     if (lancuch) lancuch->naprawSznurek();
 }

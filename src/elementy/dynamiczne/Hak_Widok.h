@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // View half of the hook: its picture, the partner's brown hook picture and
 // the drawing of its chain, to which it passes every chain call of the
@@ -24,6 +25,7 @@ public:
     void update() override;
     void pokazUkryj() override;
     void usunJointsa(int a, int b) override;
+    std::vector<Lina_Widok*> linyWlasciciela() const override;
     void naprawSznurek() override;
     void resetElementowPowiazanych() override;
     void usun() override;

@@ -25,6 +25,8 @@ public:
     void uloz();
     // The current pose becomes the rest pose.
     void zapiszSpoczynek();
+    // From A to B as last laid (or as tweened).
+    double dlugosc() const { return scaleY() * dzielnik; }
 
     Przeszkoda_Widok* cialo1;
     Przeszkoda_Widok* cialo2;

@@ -11,6 +11,6 @@ Lancuch_Fizyka::Lancuch_Fizyka(SimulationWorker* simulationWorker, platform::phy
     if (!obiekt2) throw std::invalid_argument("chain: no partner");
     const UkladLiny uklad = UkladLiny::lancuch(poza(*obiekt1), punktZaczepu(*obiekt1, nrPktZaczepu1), poza(*obiekt2),
                                                punktZaczepu(*obiekt2, nrPktZaczepu2), obiekt1->id);
-    zbuduj<Oczko_lancucha_Fizyka>(uklad, space, uklad.odstep, uklad.odstep, maxSilaZerwania, maxSilaZerwania);
+    zbuduj<Oczko_lancucha_Fizyka>(uklad, space, maxSilaZerwania, maxSilaZerwania);
     sluchajZerwan(space);
 }

@@ -12,7 +12,7 @@ Lancuch_Widok::Lancuch_Widok(IPlanszaWidokow& plansza, Przeszkoda_Widok* obiekt1
     if (!obiekt2) throw std::invalid_argument("chain: no partner");
     const UkladLiny uklad = UkladLiny::lancuch(poza(*obiekt1), punktZaczepu(*obiekt1, nrPktZaczepu1), poza(*obiekt2),
                                                punktZaczepu(*obiekt2, nrPktZaczepu2), obiekt1->id);
-    sprawdzIdy(uklad);
+    przyjmijUklad(uklad);
     // The layout's pairs: the inner ones, the owner's, the partner's.
     const std::size_t n = uklad.ogniwa.size();
     platform::Sprite& w = warstwa();

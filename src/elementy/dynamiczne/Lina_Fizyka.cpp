@@ -38,9 +38,12 @@ Wek2 Lina_Fizyka::punktZaczepu(const Przeszkoda_Fizyka& element, unsigned nr) {
 
 PozaStartowa Lina_Fizyka::poza(const Przeszkoda_Fizyka& element) { return {element.posX, element.posY, element.posRot}; }
 
+// Placed before it enters: a link entering at the origin would lie on every
+// link that entered before it, and the engine's index would keep every such
+// pair.
 void Lina_Fizyka::dodajOgniwo(std::unique_ptr<Przeszkoda_Fizyka> ogniwo, const UkladLiny::Ogniwo& u, Space& space) {
-    space.add(ogniwo->body);
     ogniwo->polozenieIKat(u.x, u.y, u.kat);
+    space.add(ogniwo->body);
     przeszkody.push_back(std::move(ogniwo));
 }
 
@@ -57,11 +60,10 @@ platform::physics::Body& Lina_Fizyka::cialo(const UkladLiny::Koniec& k) {
     return przeszkody.at(k.ogniwo)->body;
 }
 
-void Lina_Fizyka::dodajJointy(const UkladLiny& uklad, Space& space, double min, double max, double silaWewnetrznych,
-                              double silaKoncow) {
+void Lina_Fizyka::dodajJointy(const UkladLiny& uklad, Space& space, double silaWewnetrznych, double silaKoncow) {
     for (const UkladLiny::Para& para : uklad.pary) {
         auto joint = Joint::distance(cialo(para.a), cialo(para.b), cpv(para.a.punkt.x, para.a.punkt.y),
-                                     cpv(para.b.punkt.x, para.b.punkt.y), min, max);
+                                     cpv(para.b.punkt.x, para.b.punkt.y), uklad.odstep, uklad.odstepMax);
         const bool wewnetrzny = para.a.cialo == UkladLiny::Koniec::Cialo::Ogniwo &&
                                 para.b.cialo == UkladLiny::Koniec::Cialo::Ogniwo;
         joint->setBreakForce(wewnetrzny ? silaWewnetrznych : silaKoncow);

@@ -47,11 +47,11 @@ protected:
     static Wek2 punktZaczepu(const Przeszkoda_Fizyka& element, unsigned nr);
     static PozaStartowa poza(const Przeszkoda_Fizyka& element);
     // The links of `uklad` (one `Ogniwo` each) into the space, then one
-    // distance joint per pair, `min` to `max` long; inner pairs break above
-    // `silaWewnetrznych`, the two ends above `silaKoncow` (infinity: never).
+    // distance joint per pair, as long as the layout's joints may be; inner
+    // pairs break above `silaWewnetrznych`, the two ends above `silaKoncow`
+    // (infinity: never).
     template <class Ogniwo>
-    void zbuduj(const UkladLiny& uklad, platform::physics::Space& space, double min, double max,
-                double silaWewnetrznych, double silaKoncow);
+    void zbuduj(const UkladLiny& uklad, platform::physics::Space& space, double silaWewnetrznych, double silaKoncow);
     // Listens for the breaks of every joint in `space` (ropes that report).
     void sluchajZerwan(platform::physics::Space& space);
     // Takes the rope's joint out of its space; other ropes' joints stay.
@@ -66,18 +66,18 @@ protected:
 private:
     void dodajOgniwo(std::unique_ptr<Przeszkoda_Fizyka> ogniwo, const UkladLiny::Ogniwo& u,
                      platform::physics::Space& space);
-    void dodajJointy(const UkladLiny& uklad, platform::physics::Space& space, double min, double max,
-                     double silaWewnetrznych, double silaKoncow);
+    void dodajJointy(const UkladLiny& uklad, platform::physics::Space& space, double silaWewnetrznych,
+                     double silaKoncow);
     platform::physics::Body& cialo(const UkladLiny::Koniec& koniec);
 };
 
 template <class Ogniwo>
-void Lina_Fizyka::zbuduj(const UkladLiny& uklad, platform::physics::Space& space, double min, double max,
-                         double silaWewnetrznych, double silaKoncow) {
+void Lina_Fizyka::zbuduj(const UkladLiny& uklad, platform::physics::Space& space, double silaWewnetrznych,
+                         double silaKoncow) {
     odstep = uklad.odstep;
     for (const UkladLiny::Ogniwo& u : uklad.ogniwa) {
         dodajOgniwo(std::make_unique<Ogniwo>(simulationWorker, u.id, u.x, u.y, u.kat, 1.0), u, space);
     }
-    dodajJointy(uklad, space, min, max, silaWewnetrznych, silaKoncow);
+    dodajJointy(uklad, space, silaWewnetrznych, silaKoncow);
     ciezar = static_cast<double>(przeszkody.size()) * przeszkody.front()->body.mass();
 }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 Lina_Widok::Lina_Widok(IPlanszaWidokow& plansza, Przeszkoda_Widok* obiekt1, Przeszkoda_Widok* obiekt2)
     : plansza(plansza), obiekt1(obiekt1), obiekt2(obiekt2) {
@@ -21,8 +23,9 @@ PozaStartowa Lina_Widok::poza(const Przeszkoda_Widok& e) { return {e.posX, e.pos
 
 Wek2 Lina_Widok::punktZaczepu(const Przeszkoda_Widok& e, unsigned nr) { return e.punktZaczepu(nr); }
 
-void Lina_Widok::sprawdzIdy(const UkladLiny& uklad) const {
+void Lina_Widok::przyjmijUklad(const UkladLiny& uklad) {
     for (const UkladLiny::Ogniwo& o : uklad.ogniwa) plansza.sprawdzIdOgniwa(o.id);
+    dlugoscMax = uklad.odstepMax;
 }
 
 void Lina_Widok::wpiszOgniwo(Przeszkoda_Widok& oczko) {
@@ -69,6 +72,14 @@ void Lina_Widok::usunJointsa(std::int32_t a, std::int32_t b) {
     pekniecie->animuj();
     pekniecie->setPosition(lacznik->x(), lacznik->y());
     w.addChild(std::move(pekniecie));
+}
+
+void Lina_Widok::puscElement(const Przeszkoda_Widok& element) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> pary;
+    for (const Lacznik_Widok* l : laczniki) {
+        if (l->cialo1 == &element || l->cialo2 == &element) pary.emplace_back(l->cialo1->id, l->cialo2->id);
+    }
+    for (const auto& [a, b] : pary) usunJointsa(a, b);
 }
 
 void Lina_Widok::resetujSznurek() {
@@ -118,6 +129,12 @@ void Lina_Widok::pokaz() {
 void Lina_Widok::ukryj() {
     for (Przeszkoda_Widok* o : oczka) o->setVisible(false);
     for (Lacznik_Widok* l : laczniki) l->setVisible(false);
+}
+
+double Lina_Widok::rozciagniecie() const {
+    double r = 0.0;
+    for (const Lacznik_Widok* l : laczniki) r = std::max(r, l->dlugosc() - dlugoscMax);
+    return r;
 }
 
 void Lina_Widok::usun() {

@@ -32,6 +32,10 @@ public:
     // The first live connector that joins element a to element b (in that
     // order) comes off with a crack at its first end; otherwise nothing.
     void usunJointsa(std::int32_t a, std::int32_t b);
+    // `element` left the board (a crate broken under its carrier): the
+    // connectors that hold it come off as a break's do and come back with the
+    // rope at the next reset, so none is laid to a body that is gone.
+    void puscElement(const Przeszkoda_Widok& element);
     // Every live connector tweens back to its rest pose in 0.8 s, turning the
     // short way; when they are back, the broken ones return. A rope with every
     // connector broken is mended when the 0.8 s are over all the same.
@@ -45,6 +49,9 @@ public:
     virtual void ukryj();
     // The live connectors are disposed; the board disposes the eyes.
     virtual void usun();
+    // How much longer than its joint may be the longest live connector is,
+    // as last laid (0 when none is).
+    double rozciagniecie() const;
 
     IPlanszaWidokow& plansza;
     Przeszkoda_Widok* obiekt1;
@@ -52,6 +59,8 @@ public:
     std::vector<Przeszkoda_Widok*> oczka;
     std::vector<Lacznik_Widok*> laczniki;
     std::vector<Lacznik_Widok*> zerwaneLaczniki;
+    // The longest its joints may be (the layout's).
+    double dlugoscMax = 0.0;
 
 protected:
     static constexpr double CZAS_POWROTU = 0.8;
@@ -61,8 +70,8 @@ protected:
     // the element has no such point.
     static Wek2 punktZaczepu(const Przeszkoda_Widok& element, unsigned nr);
     // Every link id of `uklad` is checked against the board before anything
-    // is made.
-    void sprawdzIdy(const UkladLiny& uklad) const;
+    // is made; the rope keeps the longest its joints may be.
+    void przyjmijUklad(const UkladLiny& uklad);
     // A new eye on top of `warstwa`, entered in the board's link table.
     template <class Oczko, class... Reszta>
     Oczko* dodajOczko(platform::Sprite& warstwa, const UkladLiny::Ogniwo& u, Reszta&&... reszta);

@@ -5,6 +5,7 @@
 #include "elementy/dynamiczne/SznurekParabolaBalony_Fizyka.h"
 #include "elementy/dynamiczne/Sznurek_Fizyka.h"
 #include "platform/physics/Space.h"
+#include "workerSystem/ScenaFizyki.h"
 
 #include <stdexcept>
 
@@ -57,10 +58,20 @@ void Nosiciel_Fizyka::ustawWypor() {
     impulsWyporu = cpvmult(silaWyporu, masaCalkowita);
 }
 
+// The frame's lift reaches the body over the next STEP's simulated time: the
+// same impulse, taken in by the solver with the ropes and contacts that hold
+// the carrier, where an impulse between steps would first carry it away from
+// them (its end joint stretched, a bounce off the ceiling it presses on).
 void Nosiciel_Fizyka::update() {
     const cpVect srodek = body.localToWorld(body.centroid());
     punktPrzylozenia = cpv(srodek.x + opis.ramieWyporu, srodek.y);
-    body.applyImpulseAtWorldPoint(impulsWyporu, punktPrzylozenia);
+    body.applyImpulseOver(impulsWyporu, punktPrzylozenia, ScenaFizyki::CZAS_KLATKI);
+}
+
+// Each STEP takes the lift given before it: the first one's comes with START.
+void Nosiciel_Fizyka::odpalAkcje() {
+    Przeszkoda_Fizyka::odpalAkcje();
+    update();
 }
 
 void Nosiciel_Fizyka::resetElementowPowiazanych(platform::physics::Space* space) {

@@ -27,8 +27,10 @@ public:
     // The ropes to the partner, then the lift; a carrier also becomes the
     // carrier of an explosive partner.
     void powiazObiekty(Przeszkoda_Fizyka* partner) override;
-    // The lift impulse at punktPrzylozenia.
+    // The lift impulse at punktPrzylozenia, spread over the next STEP.
     void update() override;
+    // At START, with the extra action, the lift of the first STEP.
+    void odpalAkcje() override;
     void resetElementowPowiazanych(platform::physics::Space* space) override;
     // A carrier whose explosive partner blows up: every rope lets go of the
     // partner's end, each reporting its cut. Nothing for other kinds or

@@ -27,6 +27,7 @@ public:
     void pokazUkryj() override;
     void pokaz() override;
     void usunJointsa(int a, int b) override;
+    std::vector<Lina_Widok*> linyWlasciciela() const override { return liny; }
     // The ropes tween back; the TNT parachute also lights its crate's hook.
     void resetElementowPowiazanych() override;
     void usun() override;

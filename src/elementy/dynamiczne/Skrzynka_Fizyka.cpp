@@ -36,16 +36,21 @@ void Skrzynka_Fizyka::boom() {
 }
 
 // Velocities, not impulses: light and heavy bodies leave alike. Bodies out of
-// the space (destroyed earlier) take the velocity to no effect.
+// the space (destroyed earlier) take the velocity to no effect. Inside a step
+// the velocities are taken at once and given once the engine step is over,
+// before the cut and the crate's leaving, which wait for then too: the solver
+// never throws a carrier while its ropes still hold the crate.
 void Skrzynka_Fizyka::odrzuc(const Wybuch& wybuch) {
     if (!scenaFizyki) return;
     const cpVect srodek = body.position();
+    platform::physics::Space& space = scenaFizyki->space();
     for (const auto& element : scenaFizyki->przeszkody) {
         if (element.get() == this || element->body.type() != platform::physics::BodyType::Dynamic) continue;
         const cpVect od = cpvsub(element->body.position(), srodek);
         const double d = cpvlength(od);
         if (d > 0.0001 && d < wybuch.promien) {
-            element->body.setVelocity(cpvmult(od, wybuch.wspolczynnik * (wybuch.promien - d) / d));
+            const cpVect v = cpvmult(od, wybuch.wspolczynnik * (wybuch.promien - d) / d);
+            space.postStep([cialo = &element->body, v] { cialo->setVelocity(v); });
         }
     }
 }

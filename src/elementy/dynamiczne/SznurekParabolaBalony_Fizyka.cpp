@@ -15,7 +15,7 @@ SznurekParabolaBalony_Fizyka::SznurekParabolaBalony_Fizyka(SimulationWorker* sim
     if (!obiekt2) throw std::invalid_argument("rope: no partner");
     const UkladLiny uklad = UkladLiny::parabola(poza(*obiekt1), punktZaczepu(*obiekt1, nrPktZaczepu1), poza(*obiekt2),
                                                 punktZaczepu(*obiekt2, nrPktZaczepu2), obiekt1->id, nrPktZaczepu1);
-    zbuduj<Oczko_sznurka_Fizyka>(uklad, space, uklad.odstep, 1.1 * uklad.odstep, maxSilaZerwania, INFINITY);
+    zbuduj<Oczko_sznurka_Fizyka>(uklad, space, maxSilaZerwania, INFINITY);
     sluchajZerwan(space);
 }
 

@@ -14,7 +14,7 @@ SznurekParabolaBalony_Widok::SznurekParabolaBalony_Widok(IPlanszaWidokow& plansz
     if (!obiekt2) throw std::invalid_argument("rope: no partner");
     const UkladLiny uklad = UkladLiny::parabola(poza(*obiekt1), punktZaczepu(*obiekt1, nrPktZaczepu1), poza(*obiekt2),
                                                 punktZaczepu(*obiekt2, nrPktZaczepu2), obiekt1->id, nrPktZaczepu1);
-    sprawdzIdy(uklad);
+    przyjmijUklad(uklad);
     platform::Sprite& w = warstwa();
     for (const UkladLiny::Ogniwo& o : uklad.ogniwa) dodajOczko<Oczko_zielonego_lancucha_Widok>(w, o, -1, kolorOczka);
     for (const UkladLiny::Para& p : uklad.pary) dodajLacznik<Lacznik_linki_Widok>(w, p, kolorOczka);

@@ -8,5 +8,5 @@ Sznurek_Fizyka::Sznurek_Fizyka(SimulationWorker* simulationWorker, platform::phy
                                Przeszkoda_Fizyka* obiekt1, Przeszkoda_Fizyka*)
     : Lina_Fizyka(simulationWorker, obiekt1, nullptr) {
     const UkladLiny uklad = UkladLiny::linka(poza(*obiekt1), punktZaczepu(*obiekt1, 0), obiekt1->id);
-    zbuduj<Linka_zielona_Fizyka>(uklad, space, uklad.odstep, uklad.odstep, INFINITY, INFINITY);
+    zbuduj<Linka_zielona_Fizyka>(uklad, space, INFINITY, INFINITY);
 }

@@ -14,7 +14,7 @@ Sznurek_Widok::Sznurek_Widok(IPlanszaWidokow& plansza, Przeszkoda_Widok* obiekt1
                              unsigned nrPktZaczepu1, unsigned)
     : Lina_Widok(plansza, obiekt1, nullptr) {
     const UkladLiny uklad = UkladLiny::linka(poza(*obiekt1), punktZaczepu(*obiekt1, nrPktZaczepu1), obiekt1->id);
-    sprawdzIdy(uklad);
+    przyjmijUklad(uklad);
     // The layout's pairs: the inner ones, then the owner's.
     const std::size_t n = uklad.ogniwa.size();
     for (std::size_t i = 0; i < n; ++i) {

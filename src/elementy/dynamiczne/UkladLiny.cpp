@@ -132,6 +132,7 @@ UkladLiny UkladLiny::parabola(const PozaStartowa& pozaWlasciciela, Wek2 zaczep1,
         const double kat = d > 0 ? std::atan2(-(p2.x - p1.x), p2.y - p1.y) : 0.0;
         u.ogniwa.push_back({id0, (p1.x + p2.x) / 2, (p1.y + p2.y) / 2, kat});
     }
+    u.odstepMax = 1.1 * u.odstep;
     polacz(u, MARGINES, zaczep1, zaczep2, true);
     return u;
 }
@@ -161,6 +162,7 @@ UkladLiny UkladLiny::lancuch(const PozaStartowa& pozaWlasciciela, Wek2 zaczep1, 
         u.ogniwa.push_back({id0 + static_cast<std::int32_t>(i), p1.x - d * std::cos(kat), p1.y - d * std::sin(kat),
                             kat + Katy::naRadiany(90)});
     }
+    u.odstepMax = u.odstep;
     polacz(u, DLUGOSC / 2 - MARGINES, zaczep1, zaczep2, true);
     return u;
 }
@@ -171,7 +173,7 @@ UkladLiny UkladLiny::linka(const PozaStartowa& pozaWlasciciela, Wek2 zaczep, std
     sprawdzPoze(pozaWlasciciela, "owner");
     const Wek2 p = naPlanszy(pozaWlasciciela, zaczep);
     UkladLiny u;
-    u.odstep = PRZERWA + 2 * MARGINES;
+    u.odstep = u.odstepMax = PRZERWA + 2 * MARGINES;
     const std::int32_t id0 = pierwszeId(idWlasciciela, ILOSC);
     const double punkt = DLUGOSC / 2 - MARGINES;  // 3
     double y = p.y + u.odstep - MARGINES + DLUGOSC / 2;

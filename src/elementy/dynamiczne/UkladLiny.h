@@ -40,8 +40,11 @@ struct UkladLiny {
     // The joints' order: the inner pairs from the owner's side, then the
     // owner's end, then (when the rope has a partner) the partner's end.
     std::vector<Para> pary;
-    // The length of every joint.
+    // The length of every joint, and the longest it may be: a sagging
+    // rope's joints stretch to 1.1 times it, a chain's and a dangling
+    // rope's are rigid.
     double odstep = 0.0;
+    double odstepMax = 0.0;
 
     static constexpr std::size_t MAX_OGNIW = 100;
 

@@ -122,12 +122,11 @@ void Body::setAngle(double radians) {
 void Body::setPose(cpVect position, double radians) {
     finite(position, "Body position");
     finite(radians, "Body angle");
-    // The engine turns a body about its centre of gravity: the position is
-    // set at angle 0, as a new body's is, so that a pose set again after the
-    // body has turned puts it exactly where it was first put.
-    cpBodySetAngle(body_, 0.0);
-    cpBodySetPosition(body_, position);
+    // The engine turns a body about its centre of gravity but places it by
+    // its origin at the angle it has: turned first, then placed, its origin
+    // lands on `position` whatever its centre of gravity and its angle before.
     cpBodySetAngle(body_, radians);
+    cpBodySetPosition(body_, position);
     reindexStatic();
 }
 
@@ -157,6 +156,9 @@ void Body::stop() {
     cpBodySetTorque(body_, 0.0);
     body_->v_bias = cpvzero;
     body_->w_bias = 0.0;
+    spreadImpulse_ = cpvzero;
+    spreadAngularImpulse_ = 0.0;
+    spreadSeconds_ = 0.0;
     for (const auto& shape : shapes_) {
         cpShapeSetSurfaceVelocity(shape->raw(), cpvzero);
     }
@@ -170,6 +172,37 @@ void Body::applyImpulse(cpVect impulse) {
 void Body::applyImpulseAtWorldPoint(cpVect impulse, cpVect point) {
     finite(impulse, "Body impulse");
     cpBodyApplyImpulseAtWorldPoint(body_, impulse, finite(point, "Body impulse point"));
+}
+
+void Body::applyImpulseOver(cpVect impulse, cpVect point, double seconds) {
+    finite(impulse, "Body impulse");
+    finite(point, "Body impulse point");
+    if (!(finite(seconds, "Body impulse time") >= 0.0)) {
+        throw std::invalid_argument("Body impulse time must not be negative");
+    }
+    if (!space_ || type_ != BodyType::Dynamic || seconds == 0.0) {
+        cpBodyApplyImpulseAtWorldPoint(body_, impulse, point);
+        return;
+    }
+    spreadImpulse_ = cpvadd(spreadImpulse_, impulse);
+    spreadAngularImpulse_ += cpvcross(cpvsub(point, localToWorld(centroid_)), impulse);
+    spreadSeconds_ = std::max(spreadSeconds_, seconds);
+}
+
+// One engine step of h seconds takes its share of what is spread.
+void Body::pushFor(double h) {
+    if (spreadSeconds_ <= 0.0) return;
+    const double share = std::min(h, spreadSeconds_) / spreadSeconds_;
+    body_->f = cpvadd(body_->f, cpvmult(spreadImpulse_, share / h));
+    body_->t += spreadAngularImpulse_ * share / h;
+    spreadImpulse_ = cpvmult(spreadImpulse_, 1.0 - share);
+    spreadAngularImpulse_ *= 1.0 - share;
+    spreadSeconds_ -= h;
+    if (share >= 1.0 || spreadSeconds_ <= 1e-12) {
+        spreadImpulse_ = cpvzero;
+        spreadAngularImpulse_ = 0.0;
+        spreadSeconds_ = 0.0;
+    }
 }
 
 }  // namespace platform::physics

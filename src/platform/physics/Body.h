@@ -52,8 +52,11 @@ public:
     cpVect position() const { return cpBodyGetPosition(body_); }
     void setPosition(cpVect position);
     double angle() const { return cpBodyGetAngle(body_); }
+    // Turns the body about its centre of gravity: its origin moves unless
+    // the two coincide.
     void setAngle(double radians);
-    // Position and angle together: both are checked before either is set.
+    // The origin at `position`, turned by `radians`, whatever the pose
+    // before: both are checked before either is set.
     void setPose(cpVect position, double radians);
     cpVect velocity() const { return cpBodyGetVelocity(body_); }
     void setVelocity(cpVect velocity);
@@ -68,6 +71,14 @@ public:
     // An impulse (world coordinates) at the centre of gravity: no spin.
     void applyImpulse(cpVect impulse);
     void applyImpulseAtWorldPoint(cpVect impulse, cpVect point);
+    // An impulse at a world point spread evenly over the next `seconds` of
+    // the space's stepping, as a steady force: the solver takes it in as the
+    // body moves, where an impulse between steps would first carry the body
+    // away from its joints and contacts for a whole engine step (the engine
+    // moves bodies before it solves). What is left of an earlier one goes
+    // on: the impulses add up and the longer time stands. A body outside a
+    // space, or not dynamic, takes the impulse at once.
+    void applyImpulseOver(cpVect impulse, cpVect point, double seconds);
     cpVect localToWorld(cpVect local) const { return cpBodyLocalToWorld(body_, local); }
     cpVect worldToLocal(cpVect world) const { return cpBodyWorldToLocal(body_, world); }
 
@@ -89,6 +100,9 @@ private:
     // A static body's shapes are indexed where they were: moving or scaling
     // one rebuilds its index entries.
     void reindexStatic();
+    // Its share of the impulses spread over time, as a force for the next
+    // engine step of h seconds (the engine clears forces once used).
+    void pushFor(double h);
 
     cpBody* body_;
     BodyType type_ = BodyType::Dynamic;
@@ -101,6 +115,10 @@ private:
     cpVect centroid_{0, 0};
     bool rolls_ = false;
     cpCollisionType collisionType_ = 0;
+    // What is left of the impulses given over time, and of that time.
+    cpVect spreadImpulse_{0, 0};
+    double spreadAngularImpulse_ = 0.0;
+    double spreadSeconds_ = 0.0;
 };
 
 }  // namespace platform::physics

@@ -100,11 +100,6 @@ void Joint::setBreakForce(double force) {
     breakForce_ = force;
 }
 
-double Joint::force() const {
-    const double dt = space_ ? cpSpaceGetCurrentTimeStep(space_->raw()) : 0.0;
-    return dt > 0.0 ? impulse() / dt : 0.0;
-}
-
 double Joint::length() const {
     if (!a_ || !b_) {
         return 0.0;

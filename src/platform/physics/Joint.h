@@ -10,9 +10,11 @@ class Body;
 class Space;
 
 // A constraint between two bodies: a distance joint (rigid when min = max) or
-// a pivot. A finite break force makes it breakable: after a sub-step in which
-// impulse / dt exceeded it, the space takes it out and tells its break
-// listeners. The object stays with its owner and can be added again.
+// a pivot. A finite break force makes it breakable: after a step of its space
+// in which the force it carried (the impulses of that step's engine steps
+// summed, over the step's length) exceeded it, the space takes it out and
+// tells its break listeners. The object stays with its owner and can be added
+// again.
 // Anchors and lengths must be finite (std::invalid_argument otherwise).
 class Joint {
 public:
@@ -32,10 +34,11 @@ public:
     void setBreakForce(double force);
     double breakForce() const { return breakForce_; }
     bool breakable() const;
-    // The impulse the solver applied in the space's last engine step, and the
-    // force that is (impulse / that step): what the break force is held to.
+    // The impulse the solver applied in the space's last engine step.
     double impulse() const { return cpConstraintGetImpulse(constraint_); }
-    double force() const;
+    // The force it carried over the space's last step, what the break force
+    // is held to (0 before its first step).
+    double force() const { return force_; }
 
     cpVect anchorA() const { return anchorA_; }
     cpVect anchorB() const { return anchorB_; }
@@ -74,6 +77,8 @@ private:
     Space* space_ = nullptr;
     bool waiting_ = false;
     double breakForce_ = INFINITY;
+    double stepImpulse_ = 0.0;  // summed over the engine steps of the space's step
+    double force_ = 0.0;
     void* userData_ = nullptr;
 };
 

@@ -413,6 +413,8 @@ void Space::applySolver(Joint& joint) const {
 void Space::enterSolver(Joint& joint) {
     joint.waiting_ = false;
     joint.forgetImpulse();
+    joint.stepImpulse_ = 0.0;
+    joint.force_ = 0.0;
     applySolver(joint);
     cpSpaceAddConstraint(space_, joint.raw());
     joints_.push_back(&joint);
@@ -566,12 +568,29 @@ void Space::onShapesSeparate(Listener& listener, cpArbiter* arb) {
     }
 }
 
+namespace {
+
+bool overloaded(const Joint& joint) { return joint.breakable() && joint.force() > joint.breakForce(); }
+double load(const Joint& joint) { return joint.force() / joint.breakForce(); }
+
+}  // namespace
+
+// A joint over its break force breaks unless a joint that shares a body with
+// it is further over its own: in a rope or chain under a jolt the first to go
+// relieves its neighbours, which judging them all at once after the step
+// cannot show.
 void Space::breakJoints() {
     broken_.clear();
     for (Joint* joint : joints_) {
-        if (joint->breakable() && joint->force() > joint->breakForce()) {
-            broken_.push_back(joint);
+        if (!overloaded(*joint)) continue;
+        bool relieved = false;
+        for (const Body* body : {joint->a_, joint->b_}) {
+            for (const Joint* other : body->joints_) {
+                relieved = relieved || (other != joint && other->space_ == this && !other->waiting_ &&
+                                        overloaded(*other) && load(*other) > load(*joint));
+            }
         }
+        if (!relieved) broken_.push_back(joint);
     }
     if (broken_.empty()) {
         return;
@@ -649,15 +668,22 @@ void Space::step(double dt) {
         throw std::invalid_argument("Space time step must be positive");
     }
     const double h = dt / solver_.substeps;
+    for (Joint* joint : joints_) joint->stepImpulse_ = 0.0;
     for (int i = 0; i < solver_.substeps; ++i) {
+        for (Body* body : bodies_) body->pushFor(h);
         stepping_ = true;
         cpSpaceStep(space_, h);
         stepping_ = false;
-        // Breaks and rolling friction run unlocked; their changes apply at once.
-        breakJoints();
+        for (Joint* joint : joints_) joint->stepImpulse_ += joint->impulse();
+        // Rolling friction and the deferred changes run unlocked and apply at once.
         applyRollingFriction();
         runPending();
     }
+    // A joint is judged by the force it carried over the whole step, so a
+    // jolt that the solver takes in one of its engine steps counts as the
+    // step's share of it.
+    for (Joint* joint : joints_) joint->force_ = joint->stepImpulse_ / dt;
+    breakJoints();
     if (error_) {
         std::exception_ptr error = std::move(error_);
         error_ = nullptr;

@@ -127,8 +127,10 @@ public:
     // for, so a body removed and added again within one sub-step ends in.
     void postStep(std::function<void()> change);
 
-    // One sub-step of dt seconds: the solver's engine steps, each followed by
-    // broken joints, rolling friction and the deferred changes.
+    // One sub-step of dt seconds: the solver's engine steps, each taking its
+    // share of the impulses spread over time and followed by rolling friction
+    // and the deferred changes; then the joints that broke over the sub-step
+    // leave and the break listeners hear of them.
     void step(double dt);
     bool locked() const { return stepping_; }
 

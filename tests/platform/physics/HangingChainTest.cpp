@@ -17,7 +17,7 @@ using namespace fixture;
 
 namespace {
 
-constexpr double kDt = ScenaFizyki::KROK;
+constexpr double kDt = ScenaFizyki::CZAS_KLATKI;
 
 struct Row {
     ChainSetup::Kind kind;
@@ -38,7 +38,7 @@ struct Peaks {
     double loadPeak = 0;   // the load joint's peak over the load's weight
 };
 
-// Steps `space` for `steps` sub-steps, keeping each joint's peak force.
+// Steps `space` for `steps` STEPs, keeping each joint's peak force.
 Peaks step(Space& space, const HangingChain& c, int steps) {
     Peaks r;
     for (int i = 0; i < steps; ++i) {
@@ -60,7 +60,7 @@ TEST_P(HangingChainHolds, ForTenSeconds) {
     const Row& row = GetParam();
     Space space({0, HangingChain::kGravity}, ScenaFizyki::SOLVER);
     HangingChain c(space, {row.kind, row.links, row.load, row.swing});
-    const Peaks r = step(space, c, 1200);
+    const Peaks r = step(space, c, 600);
     const double settle = row.swing > 0 ? c.overstretch() : std::fabs(c.hookDistance() - c.restLength());
     std::printf("%s: peak %.2f x held (load joint %.2f x load weight), settle %.2f px\n", name(row).c_str(),
                 r.peakRatio, r.loadPeak, settle);
@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, HangingChainHolds, testing::ValuesIn(rows()),
 // A 2 kg load hanging still is thrown as a TNT crate 30 px from it, above
 // and to the side at 45 degrees, throws it (5 x (300 - 30) px/s away from
 // the blast), or is struck by a 2 kg box at 2000 px/s. The blast breaks the
-// chain and the rope; both peaks are printed.
+// chain and the rope, each at one joint in the STEP of the blast; both peaks
+// are printed.
 TEST(HangingChainBreaks, UnderABlastNextToItsLoad) {
     for (auto kind : {ChainSetup::Chain, ChainSetup::Rope}) {
         SCOPED_TRACE(kind == ChainSetup::Chain ? "chain" : "rope");
@@ -100,7 +101,7 @@ TEST(HangingChainBreaks, UnderABlastNextToItsLoad) {
         {
             Space space({0, HangingChain::kGravity}, ScenaFizyki::SOLVER);
             HangingChain c(space, {kind, 15, 2.0, 0.0});
-            step(space, c, 120);
+            step(space, c, 60);
             c.load.setVelocity(cpvmult(cpvforangle(CP_PI / 4), 5 * (300 - 30)));  // from above and to the left
             double peak = 0;
             for (int i = 0; i < 60 && c.broken() == 0; ++i) {
@@ -111,7 +112,7 @@ TEST(HangingChainBreaks, UnderABlastNextToItsLoad) {
             }
             std::printf("%s, blast: peak %.0f (breaks at %.0f), %d joint(s) broken\n",
                         kind == ChainSetup::Chain ? "chain" : "rope", peak, breakForce, c.broken());
-            EXPECT_GE(c.broken(), 1);
+            EXPECT_EQ(c.broken(), 1) << "one break, where the jolt loads it most, relieves the rest";
         }
         {
             Space space({0, HangingChain::kGravity}, ScenaFizyki::SOLVER);
